@@ -1,0 +1,181 @@
+#include <Core/Utils/Convert.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace Korvel::Core::Utils
+{
+namespace
+{
+
+// The "C" locale, created once: the *_l functions below read numbers by its rules, so a host
+// that runs in a locale with a decimal comma still reads "0.5" as one half.
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// The C functions need a terminated text. Short texts are copied to the stack; longer ones to
+// the heap.
+class Terminated
+{
+public:
+    explicit Terminated(std::string_view text)
+    {
+        if (text.size() < sizeof m_small)
+        {
+            std::memcpy(m_small, text.data(), text.size());
+            m_small[text.size()] = '\0';
+            m_text = m_small;
+        }
+        else
+        {
+            m_large.assign(text);
+            m_text = m_large.c_str();
+        }
+    }
+    const char* c_str() const { return m_text; }
+
+private:
+    char m_small[64];
+    std::string m_large;
+    const char* m_text;
+};
+
+// Mirrors the standard library's conversion wrapper: errno saved and restored, no characters
+// consumed means invalid_argument, ERANGE (or a value outside Result) means out_of_range.
+template <class Result, class Value, class Convert>
+Result Call(const char* name, std::string_view text, std::size_t* index, Convert convert)
+{
+    const Terminated terminated(text);
+    const char* begin = terminated.c_str();
+    char* end = nullptr;
+    const int savedErrno = errno;
+    errno = 0;
+    const Value value = convert(begin, &end);
+    const bool range = errno == ERANGE;
+    if (errno == 0)
+        errno = savedErrno;
+    if (end == begin)
+        throw std::invalid_argument(name);
+    if (range)
+        throw std::out_of_range(name);
+    if constexpr (!std::is_same_v<Result, Value>)
+    {
+        if (value < static_cast<Value>(std::numeric_limits<Result>::min()) ||
+            value > static_cast<Value>(std::numeric_limits<Result>::max()))
+            throw std::out_of_range(name);
+    }
+    if (index != nullptr)
+        *index = static_cast<std::size_t>(end - begin);
+    return static_cast<Result>(value);
+}
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Plain decimal texts ("0.5", "-12", "+3.", ".25") are by far the most common values. For them
+// std::from_chars gives the same correctly rounded result as strtod, much faster; the shape is
+// restricted so that neither overflow nor underflow can happen (at most 30 characters, no
+// exponent). Anything else takes the C library's path.
+template <class T> bool FastDecimal(std::string_view text, std::size_t* index, T& out)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && IsCSpace(text[pos]))
+        ++pos;
+    const std::size_t start = pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+    {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t numberStart = pos;
+    std::size_t digits = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+        ++pos, ++digits;
+    if (pos < text.size() && text[pos] == '.')
+    {
+        ++pos;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+            ++pos, ++digits;
+    }
+    if (digits == 0 || pos - start > 30)
+        return false;
+    // An exponent, a hexadecimal prefix or any other continuation could extend the number.
+    if (pos < text.size())
+    {
+        const char next = text[pos];
+        if (next == 'e' || next == 'E' || next == 'x' || next == 'X' || next == 'p' || next == 'P')
+            return false;
+    }
+    T value{};
+    const auto result = std::from_chars(text.data() + numberStart, text.data() + pos, value);
+    if (result.ec != std::errc() || result.ptr != text.data() + pos)
+        return false;
+    out = negative ? -value : value;
+    if (index != nullptr)
+        *index = pos;
+    return true;
+}
+
+} // namespace
+
+int StoI(std::string_view text, std::size_t* index, int base)
+{
+    return Call<int, long>("stoi", text, index,
+                           [base](const char* b, char** e)
+                           { return strtol_l(b, e, base, CLocale()); });
+}
+
+unsigned long StoUL(std::string_view text, std::size_t* index, int base)
+{
+    return Call<unsigned long, unsigned long>("stoul", text, index,
+                                              [base](const char* b, char** e)
+                                              { return strtoul_l(b, e, base, CLocale()); });
+}
+
+long long StoLL(std::string_view text, std::size_t* index, int base)
+{
+    return Call<long long, long long>("stoll", text, index,
+                                      [base](const char* b, char** e)
+                                      { return strtoll_l(b, e, base, CLocale()); });
+}
+
+unsigned long long StoULL(std::string_view text, std::size_t* index, int base)
+{
+    return Call<unsigned long long, unsigned long long>(
+        "stoull", text, index,
+        [base](const char* b, char** e) { return strtoull_l(b, e, base, CLocale()); });
+}
+
+float StoF(std::string_view text, std::size_t* index)
+{
+    float value;
+    if (FastDecimal(text, index, value))
+        return value;
+    return Call<float, float>("stof", text, index,
+                              [](const char* b, char** e) { return strtof_l(b, e, CLocale()); });
+}
+
+double StoD(std::string_view text, std::size_t* index)
+{
+    double value;
+    if (FastDecimal(text, index, value))
+        return value;
+    return Call<double, double>("stod", text, index,
+                                [](const char* b, char** e) { return strtod_l(b, e, CLocale()); });
+}
+
+} // namespace Korvel::Core::Utils

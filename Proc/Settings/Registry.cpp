@@ -1,0 +1,54 @@
+#include <Proc/Settings/Registry.h>
+
+#include <algorithm>
+
+namespace Korvel::Proc
+{
+namespace
+{
+
+// Filled during static initialisation, read-only afterwards. Identifiers are read only after
+// load, when every CLASS_ID string exists.
+std::vector<Registry::Entry>& Entries()
+{
+    static std::vector<Registry::Entry> entries;
+    return entries;
+}
+
+} // namespace
+
+bool Registry::Add(const Entry& entry)
+{
+    Entries().push_back(entry);
+    return true;
+}
+
+std::vector<Registry::Entry> Registry::All()
+{
+    std::vector<Entry> entries = Entries();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.Id() < b.Id(); });
+    return entries;
+}
+
+const Registry::Entry* Registry::Find(const std::string& id)
+{
+    // Built on first use, after every class has registered.
+    static const std::vector<Entry> sorted = All();
+    const auto found =
+        std::lower_bound(sorted.begin(), sorted.end(), id,
+                         [](const Entry& e, const std::string& v) { return e.Id() < v; });
+    if (found == sorted.end() || found->Id() != id)
+        return nullptr;
+    return &*found;
+}
+
+std::unique_ptr<Settings> Registry::Create(const std::string& id)
+{
+    const Entry* entry = Find(id);
+    if (entry == nullptr || entry->create == nullptr)
+        return nullptr;
+    return entry->create();
+}
+
+} // namespace Korvel::Proc
