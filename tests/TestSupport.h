@@ -1,0 +1,84 @@
+#pragma once
+
+// Assertions shared by the tests: what a caller can read back from a library exception.
+
+#include <Exception/Exception.h>
+#include <Proc/Settings/ProcException.h>
+
+#include <boost/exception/get_error_info.hpp>
+#include <boost/throw_exception.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Korvel::Test
+{
+
+// The description record of a library exception, or "<none>".
+inline std::string DescriptionOf(const boost::exception& e)
+{
+    const std::string* description = boost::get_error_info<Korvel::ErrorDescription>(e);
+    return description ? *description : "<none>";
+}
+
+// The throwing function recorded with a library exception, or "<none>".
+inline std::string FunctionOf(const boost::exception& e)
+{
+    const char* const* function = boost::get_error_info<boost::throw_function>(e);
+    return function ? *function : "<none>";
+}
+
+// Runs `action`, which must throw E with exactly `description`, a call stack and a location.
+template <class E>
+::testing::AssertionResult ThrowsWith(const std::function<void()>& action,
+                                      const std::string& description)
+{
+    try
+    {
+        action();
+    }
+    catch (const E& e)
+    {
+        const auto& info = dynamic_cast<const boost::exception&>(e);
+        if (DescriptionOf(info) != description)
+            return ::testing::AssertionFailure() << "description is \"" << DescriptionOf(info)
+                                                 << "\", expected \"" << description << "\"";
+        if (boost::get_error_info<Korvel::ErrorCallStack>(info) == nullptr)
+            return ::testing::AssertionFailure() << "no call stack record";
+        if (boost::get_error_info<boost::throw_line>(info) == nullptr)
+            return ::testing::AssertionFailure() << "no throw location";
+        return ::testing::AssertionSuccess();
+    }
+    catch (const std::exception& e)
+    {
+        return ::testing::AssertionFailure()
+               << "threw another type: " << typeid(e).name() << ": " << e.what();
+    }
+    return ::testing::AssertionFailure() << "did not throw";
+}
+
+// Runs `action`, which must throw std::logic_error whose message starts with `message` and a
+// line feed (the call stack follows).
+inline ::testing::AssertionResult ThrowsLogic(const std::function<void()>& action,
+                                              const std::string& message)
+{
+    try
+    {
+        action();
+    }
+    catch (const std::logic_error& e)
+    {
+        const std::string what = e.what();
+        if (what.rfind(message + "\n", 0) != 0)
+            return ::testing::AssertionFailure() << "message is \"" << what << "\"";
+        return ::testing::AssertionSuccess();
+    }
+    catch (const std::exception& e)
+    {
+        return ::testing::AssertionFailure() << "threw another type: " << e.what();
+    }
+    return ::testing::AssertionFailure() << "did not throw";
+}
+
+} // namespace Korvel::Test
