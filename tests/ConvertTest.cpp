@@ -70,15 +70,73 @@ template <class T> std::ostream& operator<<(std::ostream& out, const Outcome<T>&
 // Texts built from the pieces numbers are made of, with the odd ones mixed in.
 std::vector<std::string> GeneratedTexts(std::size_t count)
 {
-    static const std::vector<std::string> pieces = {
-        "0", "1", "7", "9", "12", "255", "65535", "2147483647", "2147483648", "4294967295",
-        "4294967296", "9223372036854775807", "9223372036854775808", "18446744073709551615",
-        "18446744073709551616", "99999999999999999999999", ".", ".5", "5.", "0.1", "3.14159",
-        "e", "E", "e5", "e-5", "e+40", "e-40", "e310", "e-310", "e-330", "x", "0x", "0x1A",
-        "0X1p3", "p-2", "inf", "INF", "infinity", "nan", "NaN", "nan(123)", "-", "+", " ",
-        "\t", "\n", "abc", "z", ",", ",5", ":", "=", "'", "\"", "0000", "1e", "1.5e3",
-        "340282346638528859811704183484516925440", "1e38", "1e39", "1e-38", "1e-45", "1e-46",
-        "1.7976931348623157e308", "2e308", "4.9e-324", "2e-324"};
+    static const std::vector<std::string> pieces = {"0",
+                                                    "1",
+                                                    "7",
+                                                    "9",
+                                                    "12",
+                                                    "255",
+                                                    "65535",
+                                                    "2147483647",
+                                                    "2147483648",
+                                                    "4294967295",
+                                                    "4294967296",
+                                                    "9223372036854775807",
+                                                    "9223372036854775808",
+                                                    "18446744073709551615",
+                                                    "18446744073709551616",
+                                                    "99999999999999999999999",
+                                                    ".",
+                                                    ".5",
+                                                    "5.",
+                                                    "0.1",
+                                                    "3.14159",
+                                                    "e",
+                                                    "E",
+                                                    "e5",
+                                                    "e-5",
+                                                    "e+40",
+                                                    "e-40",
+                                                    "e310",
+                                                    "e-310",
+                                                    "e-330",
+                                                    "x",
+                                                    "0x",
+                                                    "0x1A",
+                                                    "0X1p3",
+                                                    "p-2",
+                                                    "inf",
+                                                    "INF",
+                                                    "infinity",
+                                                    "nan",
+                                                    "NaN",
+                                                    "nan(123)",
+                                                    "-",
+                                                    "+",
+                                                    " ",
+                                                    "\t",
+                                                    "\n",
+                                                    "abc",
+                                                    "z",
+                                                    ",",
+                                                    ",5",
+                                                    ":",
+                                                    "=",
+                                                    "'",
+                                                    "\"",
+                                                    "0000",
+                                                    "1e",
+                                                    "1.5e3",
+                                                    "340282346638528859811704183484516925440",
+                                                    "1e38",
+                                                    "1e39",
+                                                    "1e-38",
+                                                    "1e-45",
+                                                    "1e-46",
+                                                    "1.7976931348623157e308",
+                                                    "2e308",
+                                                    "4.9e-324",
+                                                    "2e-324"};
     std::mt19937 random(12345);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(1, 4);
@@ -108,13 +166,14 @@ protected:
             SCOPED_TRACE("text \"" + text + "\"");
             EXPECT_EQ(Convert<int>([&](std::size_t* i) { return StoI(text, i); }),
                       Convert<int>([&](std::size_t* i) { return std::stoi(text, i, 10); }));
-            EXPECT_EQ(Convert<unsigned long>([&](std::size_t* i) { return StoUL(text, i); }),
-                      Convert<unsigned long>([&](std::size_t* i) { return std::stoul(text, i, 10); }));
+            EXPECT_EQ(
+                Convert<unsigned long>([&](std::size_t* i) { return StoUL(text, i); }),
+                Convert<unsigned long>([&](std::size_t* i) { return std::stoul(text, i, 10); }));
             EXPECT_EQ(Convert<long long>([&](std::size_t* i) { return StoLL(text, i); }),
                       Convert<long long>([&](std::size_t* i) { return std::stoll(text, i, 10); }));
-            EXPECT_EQ(
-                Convert<unsigned long long>([&](std::size_t* i) { return StoULL(text, i); }),
-                Convert<unsigned long long>([&](std::size_t* i) { return std::stoull(text, i, 10); }));
+            EXPECT_EQ(Convert<unsigned long long>([&](std::size_t* i) { return StoULL(text, i); }),
+                      Convert<unsigned long long>([&](std::size_t* i)
+                                                  { return std::stoull(text, i, 10); }));
             EXPECT_EQ(Convert<float>([&](std::size_t* i) { return StoF(text, i); }),
                       Convert<float>([&](std::size_t* i) { return std::stof(text, i); }));
             EXPECT_EQ(Convert<double>([&](std::size_t* i) { return StoD(text, i); }),

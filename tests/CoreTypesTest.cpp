@@ -83,13 +83,11 @@ TEST(SettingsParser, StripsParametersAndKeepsTheEncoding)
         const char* encoding; // after starting from "unset"
     };
     for (const Case& c : {
-             Case{"srt", "srt", "unset"},
-             Case{"srt?", "srt", "unset"},
+             Case{"srt", "srt", "unset"}, Case{"srt?", "srt", "unset"},
              Case{"srt?encoding=UTF-8", "srt", "UTF-8"},
              Case{"srt?encoding=UTF-8&encoding=CP1251", "srt", "CP1251"},
              Case{"ass?flag&=x&encoding=&other=1", "ass", "unset"},
-             Case{"ass?&&;encoding=KOI8-R;;", "ass", "KOI8-R"},
-             Case{"a?encoding=x=y", "a", "x=y"},
+             Case{"ass?&&;encoding=KOI8-R;;", "ass", "KOI8-R"}, Case{"a?encoding=x=y", "a", "x=y"},
              Case{"a?b?encoding=z", "a", "unset"}, // the key is "b?encoding"
          })
     {

@@ -206,7 +206,8 @@ TEST(SettingsBase, DefaultsAnswerConservativelyOrThrow)
             EXPECT_NE(boost::get_error_info<Korvel::ErrorCallStack>(e), nullptr);
             EXPECT_EQ(Korvel::Test::FunctionOf(e).find("Korvel::Proc::Settings::Deserialize"),
                       std::string("virtual void ").size());
-            EXPECT_STREQ(*boost::get_error_info<boost::throw_file>(e), "Proc/Settings/Settings.cpp");
+            EXPECT_STREQ(*boost::get_error_info<boost::throw_file>(e),
+                         "Proc/Settings/Settings.cpp");
         }
     }
 }

@@ -37,21 +37,17 @@ TEST_P(OptionReader, ReadsListedKeys)
 INSTANTIATE_TEST_SUITE_P(
     Grammar, OptionReader,
     ::testing::Values(
-        ReaderCase{"", {}},
-        ReaderCase{"speed=2", {{"speed", "2"}}},
+        ReaderCase{"", {}}, ReaderCase{"speed=2", {{"speed", "2"}}},
         ReaderCase{"a=1:b=2", {{"a", "1"}, {"b", "2"}}},
         // Unlisted keys and pieces without '=' are ignored.
-        ReaderCase{"a=1:zzz=3:b", {{"a", "1"}}},
-        ReaderCase{"1280x720:a=5", {{"a", "5"}}},
+        ReaderCase{"a=1:zzz=3:b", {{"a", "1"}}}, ReaderCase{"1280x720:a=5", {{"a", "5"}}},
         // The last of two wins.
         ReaderCase{"a=1:a=2", {{"a", "2"}}},
         // White space around the key goes; the value is kept as written.
         ReaderCase{"  a \t= 1 :b=x y ", {{"a", " 1 "}, {"b", "x y "}}},
         // The value is everything after the first '='.
-        ReaderCase{"a=b=c", {{"a", "b=c"}}},
-        ReaderCase{"a=", {{"a", ""}}},
-        ReaderCase{"=5", {{"", "5"}}},
-        ReaderCase{"a=1::b=2:", {{"a", "1"}, {"b", "2"}}},
+        ReaderCase{"a=b=c", {{"a", "b=c"}}}, ReaderCase{"a=", {{"a", ""}}},
+        ReaderCase{"=5", {{"", "5"}}}, ReaderCase{"a=1::b=2:", {{"a", "1"}, {"b", "2"}}},
         // Quotes keep ':' inside a value and are returned as written.
         ReaderCase{"transition=\"TransitionWhipe=max_blur_scale=0.5:motion_boost_power=2\":a=1",
                    {{"transition", "\"TransitionWhipe=max_blur_scale=0.5:motion_boost_power=2\""},
@@ -93,9 +89,10 @@ TEST(OptionReaderErrors, TokenizerWalksPairsInWrittenOrder)
 TEST(RemoveQuotes, TakesOffOneMatchingPair)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\"abc\"", "abc"}, {"'abc'", "abc"},   {"\"\"", ""},          {"\"", "\""},
-        {"'abc\"", "'abc\""}, {"abc", "abc"},   {"\"'x'\"", "'x'"},    {"\"a\"b\"", "a\"b"},
-        {"", ""},             {" \"a\"", " \"a\""}};
+        {"\"abc\"", "abc"},  {"'abc'", "abc"},     {"\"\"", ""},
+        {"\"", "\""},        {"'abc\"", "'abc\""}, {"abc", "abc"},
+        {"\"'x'\"", "'x'"},  {"\"a\"b\"", "a\"b"}, {"", ""},
+        {" \"a\"", " \"a\""}};
     for (const auto& [in, out] : cases)
         EXPECT_EQ(RemoveQuotes(in), out) << in;
 }

@@ -111,8 +111,8 @@ TEST(OptionTable, StopsAtTheFirstFailureKeepingEarlierKeys)
     EXPECT_EQ(f.count, 0);
 
     Fixture g;
-    EXPECT_TRUE(Korvel::Test::ThrowsWith<EffectException>(
-        [&] { g.Deserialize("count=5:gain=11"); }, "Invalid gain!"));
+    EXPECT_TRUE(Korvel::Test::ThrowsWith<EffectException>([&] { g.Deserialize("count=5:gain=11"); },
+                                                          "Invalid gain!"));
     EXPECT_EQ(g.gain, 1.f);
     EXPECT_EQ(g.count, 0); // after the failing key: untouched
 }

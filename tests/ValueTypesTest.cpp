@@ -55,10 +55,10 @@ TEST(Color, StudioRangeLumaAndChroma)
     for (const Case& c : {
              Case{Color(255, 255, 255, 255), 235, 128, 128},
              Case{Color(0, 0, 0, 255), 16, 128, 128},
-             Case{Color(0, 0, 255, 255), 40, 235, 110},  // u limited to 235, not 240
-             Case{Color(255, 0, 0, 255), 81, 91, 235},   // v limited to 235
+             Case{Color(0, 0, 255, 255), 40, 235, 110}, // u limited to 235, not 240
+             Case{Color(255, 0, 0, 255), 81, 91, 235},  // v limited to 235
              Case{Color(0, 255, 0, 255), 144, 54, 35},
-             Case{Color(1, 0, 0, 255), 16, 128, 128},    // trunc toward zero: u stays 128
+             Case{Color(1, 0, 0, 255), 16, 128, 128}, // trunc toward zero: u stays 128
          })
     {
         EXPECT_EQ(c.color.y(), c.y) << c.color;
@@ -162,12 +162,12 @@ TEST(FrameSize, CroppedAndLimited)
         FrameInfo in;
         uint32_t w, h;
     };
-    for (const Case& c : {Case{1280, 720, {1920, 1080, 1, 1}, 1280, 720},
-                          Case{1280, 720, {640, 480, 1, 1}, 640, 480},
-                          Case{1000, 1000, {3000, 1500, 1, 1}, 1000, 500},
-                          Case{100, 100, {101, 33, 1, 1}, 100, 32},
-                          Case{0, 0, {0, 0, 1, 1}, 0, 0}, // no room, nothing to fit
-                          Case{0, 100, {50, 50, 1, 1}, 0, 0}})
+    for (const Case& c :
+         {Case{1280, 720, {1920, 1080, 1, 1}, 1280, 720},
+          Case{1280, 720, {640, 480, 1, 1}, 640, 480},
+          Case{1000, 1000, {3000, 1500, 1, 1}, 1000, 500}, Case{100, 100, {101, 33, 1, 1}, 100, 32},
+          Case{0, 0, {0, 0, 1, 1}, 0, 0}, // no room, nothing to fit
+          Case{0, 100, {50, 50, 1, 1}, 0, 0}})
     {
         const FrameInfo out = LimitTo(c.maxW, c.maxH, c.in);
         EXPECT_EQ(out.width, c.w) << c.in.width << "x" << c.in.height;
