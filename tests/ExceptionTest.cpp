@@ -224,3 +224,19 @@ TEST(SettingsBase, CloneKeepsTheConcreteClassAndComparisonChecksIt)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(Exceptions, FailureMessagesShowTheWholeException)
+{
+    // What a test prints when a library exception escapes where none was expected.
+    const ::testing::AssertionResult result = Korvel::Test::DoesNotThrow(ThrowSettings);
+    ASSERT_FALSE(result);
+    const std::string message = result.message();
+    EXPECT_NE(message.find("Invalid speed"), std::string::npos) << message;
+    EXPECT_NE(message.find("ThrowSettings"), std::string::npos) << message;
+    EXPECT_NE(message.find("tests/ExceptionTest.cpp"), std::string::npos) << message;
+}
+
+} // namespace
