@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "ReadCheck.h"
 #include "TestSupport.h"
 
 #include <Proc/Settings/Registry.h>
@@ -19,6 +20,9 @@ namespace
 {
 
 using namespace Korvel::Proc;
+using Korvel::Test::CheckReads;
+using Korvel::Test::Fails;
+using Korvel::Test::Fields;
 using Korvel::Test::FunctionOf;
 using Korvel::Test::ThrowsWith;
 using Compressor = SettingsAudioCompressor;
@@ -206,8 +210,6 @@ TEST(AudioNoiseGate, OnlyIntensityIsChecked)
 
 // ---- Deserialize --------------------------------------------------------------------------
 
-using Fields = std::map<std::string, double>;
-
 Fields FieldsOf(const Compressor& s)
 {
     return {{"levelIn", s.GetLevelIn()},     {"threshold", s.GetThreshold()},
@@ -235,185 +237,121 @@ Fields FieldsOf(const NoiseGate& s)
             {"intensity", s.GetIntensity()}};
 }
 
-enum class Fails
-{
-    No,
-    Effect,          // EffectException with `error`
-    InvalidArgument, // the number conversion's own exception
-    OutOfRange,
-};
-
-// `options` read into an object that first read `start`: afterwards exactly the fields in
-// `changed` differ from what they were, whether or not the read failed.
-struct ReadCase
-{
-    const char* options;
-    Fields changed;
-    Fails fails = Fails::No;
-    const char* error = "";
-    const char* start = "";
-};
-
-// The standard exception E itself, not wrapped or translated on the way out.
-template <class E>::testing::AssertionResult EscapesUnchanged(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& e)
-    {
-        if (typeid(e) != typeid(E))
-            return ::testing::AssertionFailure() << "threw " << typeid(e).name();
-        if (dynamic_cast<const boost::exception*>(&e) != nullptr)
-            return ::testing::AssertionFailure() << "wrapped in boost::exception";
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "did not throw";
-}
-
-template <class S> void CheckReads(const std::vector<ReadCase>& cases)
-{
-    for (const ReadCase& c : cases)
-    {
-        SCOPED_TRACE(std::string("start \"") + c.start + "\", options \"" + c.options + "\"");
-        S s;
-        s.Deserialize(c.start);
-        Fields expected = FieldsOf(s);
-        for (const auto& [field, value] : c.changed)
-        {
-            ASSERT_EQ(expected.count(field), 1u) << field;
-            expected[field] = value;
-        }
-        const auto read = [&] { s.Deserialize(c.options); };
-        switch (c.fails)
-        {
-        case Fails::No:
-            EXPECT_NO_THROW(read());
-            break;
-        case Fails::Effect:
-            EXPECT_TRUE(ThrowsWith<EffectException>(read, c.error));
-            break;
-        case Fails::InvalidArgument:
-            EXPECT_TRUE(EscapesUnchanged<std::invalid_argument>(read));
-            break;
-        case Fails::OutOfRange:
-            EXPECT_TRUE(EscapesUnchanged<std::out_of_range>(read));
-            break;
-        }
-        EXPECT_EQ(FieldsOf(s), expected);
-    }
-}
-
 TEST(AudioCompressor, DeserializeAppliesKeysInOrderAndStopsAtFirstFailure)
 {
     const char* detection = "Unknown value of detection type";
     const char* link = "Unknown value of link type";
-    CheckReads<Compressor>({
-        {"", {}},
-        {"speed=2:level_in=3:LevelIn=3", {}},
-        {"link=1:detection=1:intensity=0.5:knee=4:makeup=2:release=100:attack=10:ratio=4:"
-         "threshold=0.5:levelIn=2",
-         {{"levelIn", 2},
-          {"threshold", 0.5},
-          {"ratio", 4},
-          {"attack", 10},
-          {"release", 100},
-          {"makeup", 2},
-          {"knee", 4},
-          {"intensity", 0.5},
-          {"detection", 1},
-          {"link", 1}}},
-        {"levelIn=0.001:threshold=0", {{"levelIn", 0.015625}, {"threshold", 0.000976563}}},
-        // Read in single precision, then widened.
-        {"threshold=0.3", {{"threshold", static_cast<double>(0.3f)}}},
-        {"detection=1.9", {{"detection", 1}}}, // the integer prefix
-        // ratio comes before knee and link whatever the text's order; levelIn before ratio.
-        {"link=1:knee=4:ratio=30:levelIn=2", {{"levelIn", 2}}, Fails::Effect, "Invalid ratio!"},
-        {"attack=2001:ratio=3", {{"ratio", 3}}, Fails::Effect, "Invalid attack!"},
-        {"levelIn=nan", {}, Fails::Effect, "Invalid levelIn!"},
-        {"intensity=0.5:link=1:detection=peak", {{"intensity", 0.5}}, Fails::InvalidArgument},
-        {"detection=-1", {}, Fails::Effect, detection},
-        {"detection=2", {}, Fails::Effect, detection},
-        {"link=2:detection=1", {{"detection", 1}}, Fails::Effect, link},
-        {"link=-2147483648", {}, Fails::Effect, link},
-        {"detection=4294967297", {}, Fails::OutOfRange}, // never narrowed to 1
-        {"ratio=1e39", {}, Fails::OutOfRange},
-        {"knee=", {}, Fails::InvalidArgument},
-        // A failure keeps the old value, not the default.
-        {"ratio=30", {}, Fails::Effect, "Invalid ratio!", "ratio=4"},
-        {"detection=0:link=0",
-         {{"detection", 0}, {"link", 0}},
-         Fails::No,
-         "",
-         "detection=1:link=1"},
-    });
+    CheckReads<Compressor>(
+        {
+            {"", {}},
+            {"speed=2:level_in=3:LevelIn=3", {}},
+            {"link=1:detection=1:intensity=0.5:knee=4:makeup=2:release=100:attack=10:ratio=4:"
+             "threshold=0.5:levelIn=2",
+             {{"levelIn", 2},
+              {"threshold", 0.5},
+              {"ratio", 4},
+              {"attack", 10},
+              {"release", 100},
+              {"makeup", 2},
+              {"knee", 4},
+              {"intensity", 0.5},
+              {"detection", 1},
+              {"link", 1}}},
+            {"levelIn=0.001:threshold=0", {{"levelIn", 0.015625}, {"threshold", 0.000976563}}},
+            // Read in single precision, then widened.
+            {"threshold=0.3", {{"threshold", static_cast<double>(0.3f)}}},
+            {"detection=1.9", {{"detection", 1}}}, // the integer prefix
+            // ratio comes before knee and link whatever the text's order; levelIn before ratio.
+            {"link=1:knee=4:ratio=30:levelIn=2", {{"levelIn", 2}}, Fails::Effect, "Invalid ratio!"},
+            {"attack=2001:ratio=3", {{"ratio", 3}}, Fails::Effect, "Invalid attack!"},
+            {"levelIn=nan", {}, Fails::Effect, "Invalid levelIn!"},
+            {"intensity=0.5:link=1:detection=peak", {{"intensity", 0.5}}, Fails::InvalidArgument},
+            {"detection=-1", {}, Fails::Effect, detection},
+            {"detection=2", {}, Fails::Effect, detection},
+            {"link=2:detection=1", {{"detection", 1}}, Fails::Effect, link},
+            {"link=-2147483648", {}, Fails::Effect, link},
+            {"detection=4294967297", {}, Fails::OutOfRange}, // never narrowed to 1
+            {"ratio=1e39", {}, Fails::OutOfRange},
+            {"knee=", {}, Fails::InvalidArgument},
+            // A failure keeps the old value, not the default.
+            {"ratio=30", {}, Fails::Effect, "Invalid ratio!", "ratio=4"},
+            {"detection=0:link=0",
+             {{"detection", 0}, {"link", 0}},
+             Fails::No,
+             "",
+             "detection=1:link=1"},
+        },
+        FieldsOf);
 }
 
 TEST(AudioGate, DeserializeAppliesKeysInOrderAndStopsAtFirstFailure)
 {
     const char* detection = "Unknown value of detection type";
     const char* link = "Unknown value of link type";
-    CheckReads<Gate>({
-        {"", {}},
-        {"levelIn=2:speed=2", {}},
-        {"link=maximum:detection=peak:knee=8:makeup=64:release=9000:attack=2001:ratio=9000:"
-         "threshold=0.5:range=0.25:level_in=2",
-         {{"levelIn", 2},
-          {"intensity", 0.75},
-          {"threshold", 0.5},
-          {"ratio", 9000},
-          {"attack", 2001},
-          {"release", 9000},
-          {"makeup", 64},
-          {"knee", 8},
-          {"detection", Gate::Peak},
-          {"link", Gate::Maximum}}},
-        // "intensity" is applied after "range", whatever their order in the text.
-        {"range=0.25", {{"intensity", 0.75}}},
-        {"intensity=0.5:range=0.25", {{"intensity", 0.5}}},
-        {"level_in=0", {{"levelIn", 0.015625}}},
-        {"detection=rms:link=average",
-         {{"detection", Gate::Rms}, {"link", Gate::Average}},
-         Fails::No,
-         "",
-         "detection=peak:link=maximum"},
-        // Names only, exactly as written.
-        {"detection=1", {}, Fails::Effect, detection},
-        {"detection=Peak", {}, Fails::Effect, detection},
-        {"detection='peak'", {}, Fails::Effect, detection},
-        {"detection= peak", {}, Fails::Effect, detection},
-        {"link=max", {}, Fails::Effect, link},
-        {"link=0", {}, Fails::Effect, link},
-        {"link=bad:knee=4:level_in=2", {{"levelIn", 2}, {"knee", 4}}, Fails::Effect, link},
-        {"link=maximum:detection=loud", {}, Fails::Effect, detection},
-        {"attack=5:ratio=9001:threshold=0.5",
-         {{"threshold", 0.5}},
-         Fails::Effect,
-         "Ratio should be in range from 1.f to 9000.f"},
-        {"attack=0.001", {}, Fails::Effect, "Attack should be in range from 0.01f to 9000.f"},
-        {"range=2", {}, Fails::Effect, "Range should be in range from 0.f to 1.f"},
-        {"release=fast", {}, Fails::InvalidArgument},
-        {"knee=1e39", {}, Fails::OutOfRange},
-    });
+    CheckReads<Gate>(
+        {
+            {"", {}},
+            {"levelIn=2:speed=2", {}},
+            {"link=maximum:detection=peak:knee=8:makeup=64:release=9000:attack=2001:ratio=9000:"
+             "threshold=0.5:range=0.25:level_in=2",
+             {{"levelIn", 2},
+              {"intensity", 0.75},
+              {"threshold", 0.5},
+              {"ratio", 9000},
+              {"attack", 2001},
+              {"release", 9000},
+              {"makeup", 64},
+              {"knee", 8},
+              {"detection", Gate::Peak},
+              {"link", Gate::Maximum}}},
+            // "intensity" is applied after "range", whatever their order in the text.
+            {"range=0.25", {{"intensity", 0.75}}},
+            {"intensity=0.5:range=0.25", {{"intensity", 0.5}}},
+            {"level_in=0", {{"levelIn", 0.015625}}},
+            {"detection=rms:link=average",
+             {{"detection", Gate::Rms}, {"link", Gate::Average}},
+             Fails::No,
+             "",
+             "detection=peak:link=maximum"},
+            // Names only, exactly as written.
+            {"detection=1", {}, Fails::Effect, detection},
+            {"detection=Peak", {}, Fails::Effect, detection},
+            {"detection='peak'", {}, Fails::Effect, detection},
+            {"detection= peak", {}, Fails::Effect, detection},
+            {"link=max", {}, Fails::Effect, link},
+            {"link=0", {}, Fails::Effect, link},
+            {"link=bad:knee=4:level_in=2", {{"levelIn", 2}, {"knee", 4}}, Fails::Effect, link},
+            {"link=maximum:detection=loud", {}, Fails::Effect, detection},
+            {"attack=5:ratio=9001:threshold=0.5",
+             {{"threshold", 0.5}},
+             Fails::Effect,
+             "Ratio should be in range from 1.f to 9000.f"},
+            {"attack=0.001", {}, Fails::Effect, "Attack should be in range from 0.01f to 9000.f"},
+            {"range=2", {}, Fails::Effect, "Range should be in range from 0.f to 1.f"},
+            {"release=fast", {}, Fails::InvalidArgument},
+            {"knee=1e39", {}, Fails::OutOfRange},
+        },
+        FieldsOf);
 }
 
 TEST(AudioNoiseGate, DeserializeAppliesKeysInOrderAndStopsAtFirstFailure)
 {
-    CheckReads<NoiseGate>({
-        {"", {}},
-        {"soft-knee=1:softKnee=1", {}},
-        {"intensity=0.25:soft_knee=4:decay=3:attack=2:threshold=1",
-         {{"threshold", 1}, {"attack", 2}, {"decay", 3}, {"softKnee", 4}, {"intensity", 0.25}}},
-        {"threshold=-5:decay=100000", {{"threshold", -5}, {"decay", 100000}}},
-        {"threshold=0.1", {{"threshold", 0.1}}}, // double precision
-        {"soft_knee=0.5:intensity=2",
-         {{"softKnee", 0.5}},
-         Fails::Effect,
-         "Intensity should be in range from 0.f to 1.f"},
-        {"attack=abc:threshold=3", {{"threshold", 3}}, Fails::InvalidArgument},
-        {"decay=1e400", {}, Fails::OutOfRange},
-    });
+    CheckReads<NoiseGate>(
+        {
+            {"", {}},
+            {"soft-knee=1:softKnee=1", {}},
+            {"intensity=0.25:soft_knee=4:decay=3:attack=2:threshold=1",
+             {{"threshold", 1}, {"attack", 2}, {"decay", 3}, {"softKnee", 4}, {"intensity", 0.25}}},
+            {"threshold=-5:decay=100000", {{"threshold", -5}, {"decay", 100000}}},
+            {"threshold=0.1", {{"threshold", 0.1}}}, // double precision
+            {"soft_knee=0.5:intensity=2",
+             {{"softKnee", 0.5}},
+             Fails::Effect,
+             "Intensity should be in range from 0.f to 1.f"},
+            {"attack=abc:threshold=3", {{"threshold", 3}}, Fails::InvalidArgument},
+            {"decay=1e400", {}, Fails::OutOfRange},
+        },
+        FieldsOf);
 }
 
 // ---- Printing -----------------------------------------------------------------------------
