@@ -27,15 +27,20 @@ public:
     void Deserialize(const std::string& options) override;
     static const OptionTable<SettingsEffectColorBalance>& Options();
 
-    void SetBrightness(int32_t brightness) { m_brightness = brightness; } // -255 .. 255
-    void SetContrast(int32_t contrast) { m_contrast = contrast; }         // -127 .. 127
-    void SetSaturation(int saturation);       // -100 .. 0 .. 100 onto 0 .. 1 .. 3
-    void SetHue(int32_t hue) { m_hue = hue; } // degrees, -180 .. 180
-    void SetGamma(int gamma);                 // -100 .. 0 .. 100 onto 0.1 .. 1 .. 10
-    void SetGammaRed(int32_t gammaRed) { m_gammaRed = gammaRed; }             // -100 .. 100
-    void SetGammaGreen(int32_t gammaGreen) { m_gammaGreen = gammaGreen; }     // -100 .. 100
-    void SetGammaBlue(int32_t gammaBlue) { m_gammaBlue = gammaBlue; }         // -100 .. 100
-    void SetGammaWeight(int32_t gammaWeight) { m_gammaWeight = gammaWeight; } // 0 .. 100
+    // The integers are stored as given. Their filter-scale maps are linear over brightness
+    // -255 .. 255, contrast -127 .. 127, the channel gammas -100 .. 100 and the weight 0 .. 100,
+    // and saturate outside; the hue is in degrees, -180 .. 180.
+    void SetBrightness(int32_t brightness) { m_brightness = brightness; }
+    void SetContrast(int32_t contrast) { m_contrast = contrast; }
+    // -100 .. 0 .. 100 onto the filter's 0 .. 1 .. 3; clamped, never throws.
+    void SetSaturation(int saturation);
+    void SetHue(int32_t hue) { m_hue = hue; }
+    // -100 .. 0 .. 100 onto the filter's 0.1 .. 1 .. 10; clamped, never throws.
+    void SetGamma(int gamma);
+    void SetGammaRed(int32_t gammaRed) { m_gammaRed = gammaRed; }
+    void SetGammaGreen(int32_t gammaGreen) { m_gammaGreen = gammaGreen; }
+    void SetGammaBlue(int32_t gammaBlue) { m_gammaBlue = gammaBlue; }
+    void SetGammaWeight(int32_t gammaWeight) { m_gammaWeight = gammaWeight; }
 
     // The user scale. Saturation and gamma are converted back, truncating toward zero.
     int32_t GetBrightness() const { return m_brightness; }
@@ -48,15 +53,16 @@ public:
     int32_t GetGammaBlue() const { return m_gammaBlue; }
     int32_t GetGammaWeight() const { return m_gammaWeight; }
 
-    // The filter scale.
-    double GetFFBrightness() const;                         // -1 .. 1
-    double GetFFContrast() const;                           // 0 .. 2
-    double GetFFSaturation() const { return m_saturation; } // 0 .. 3
-    double GetFFGamma() const { return m_gamma; }           // 0.1 .. 10
-    double GetFFGammaRed() const;                           // 0.1 .. 10
-    double GetFFGammaGreen() const;                         // 0.1 .. 10
-    double GetFFGammaBlue() const;                          // 0.1 .. 10
-    double GetFFGammaWeight() const;                        // 0 .. 1
+    // The filter scale: brightness -1 .. 1, contrast 0 .. 2, saturation 0 .. 3, the gammas
+    // 0.1 .. 10, the weight 0 .. 1.
+    double GetFFBrightness() const;
+    double GetFFContrast() const;
+    double GetFFSaturation() const { return m_saturation; }
+    double GetFFGamma() const { return m_gamma; }
+    double GetFFGammaRed() const;
+    double GetFFGammaGreen() const;
+    double GetFFGammaBlue() const;
+    double GetFFGammaWeight() const;
 
     bool IsSaturationSet() const; // the saturation is not (almost) 1
     bool IsGammaSet() const;      // the gamma is not (almost) 1
