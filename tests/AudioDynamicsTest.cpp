@@ -46,14 +46,10 @@ template <class S> struct SetterCase
     const char* error; // null when accepted
 };
 
-#define ACCEPT(S, setter, getter, value, stored)                                                   \
-    {                                                                                              \
-#setter, &S::setter, &S::getter, value, stored, nullptr                                    \
-    }
-#define REJECT(S, setter, getter, value, error)                                                    \
-    {                                                                                              \
-#setter, &S::setter, &S::getter, value, 0.0, error                                         \
-    }
+// clang-format off
+#define ACCEPT(S, setter, getter, value, stored) {#setter, &S::setter, &S::getter, value, stored, nullptr}
+#define REJECT(S, setter, getter, value, error) {#setter, &S::setter, &S::getter, value, 0.0, error}
+// clang-format on
 
 template <class S> void CheckSetters(const std::vector<SetterCase<S>>& cases)
 {
