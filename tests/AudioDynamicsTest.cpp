@@ -47,8 +47,8 @@ template <class S> struct SetterCase
 };
 
 // clang-format off
-#define ACCEPT(S, setter, getter, value, stored) {#setter, &S::setter, &S::getter, value, stored, nullptr}
-#define REJECT(S, setter, getter, value, error) {#setter, &S::setter, &S::getter, value, 0.0, error}
+#define ACCEPT(S, set, get, value, stored) {#set, &S::set, &S::get, value, stored, nullptr}
+#define REJECT(S, set, get, value, error) {#set, &S::set, &S::get, value, 0.0, error}
 // clang-format on
 
 template <class S> void CheckSetters(const std::vector<SetterCase<S>>& cases)
