@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <Cli.h>
+
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
 #include <Proc/Settings/SettingsResizer.h>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -384,6 +387,25 @@ TEST(Resizer, Registered)
               (std::vector<std::string>{"aspect", "impl", "size_mode", "custom_mode", "scale",
                                         "resize_mode", "resize_method", "odd_w_allowed",
                                         "odd_h_allowed", "nnm_file", "nnm_type", "nnm_channels"}));
+}
+
+TEST(Resizer, ListedAndCheckedByTheCli)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(Korvel::Tools::RunCli({"list"}, in, out, err), 0);
+    EXPECT_NE(out.str().find("$$RESIZE$$\tSettingsResizer\n"), std::string::npos) << out.str();
+
+    out.str("");
+    EXPECT_EQ(
+        Korvel::Tools::RunCli({"check", "$$RESIZE$$", "1280x720:custom_mode=3"}, in, out, err), 0);
+    EXPECT_NE(out.str().find("ok"), std::string::npos) << out.str();
+    out.str("");
+    EXPECT_NE(Korvel::Tools::RunCli({"check", "$$RESIZE$$", "640x480:custom_mode=6"}, in, out, err),
+              0);
+    EXPECT_NE((out.str() + err.str()).find("Bad custom mode"), std::string::npos)
+        << out.str() << err.str();
 }
 
 // --- The option string ------------------------------------------------------------------------
