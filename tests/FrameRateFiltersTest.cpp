@@ -2,8 +2,11 @@
 #include "TestSupport.h"
 
 #include <Conf/ImplNames.h>
+#include <Proc/Settings/AIFrameGeneratorSettings.h>
 #include <Proc/Settings/Registry.h>
+#include <Proc/Settings/SettingsFilterFPSDoubler.h>
 #include <Proc/Settings/SettingsFilterFrameRate.h>
+#include <Proc/Settings/SettingsFilterSlowMotion.h>
 #include <Proc/Settings/SettingsFilterSpeedUp.h>
 
 #include <cmath>
@@ -263,6 +266,173 @@ TEST(FilterSpeedUp, CommandLineChecksTheTypicalRequest)
     std::ostringstream err;
     EXPECT_EQ(Korvel::Tools::RunCli({"keys", "$$FILTER_SPEED$$"}, in, out, err), 0);
     EXPECT_EQ(out.str(), "speed\n");
+}
+
+// ---- Frame generation block and the two model-driven filters --------------------------------
+
+using Korvel::Proc::AIFrameGeneratorSettings;
+using Korvel::Proc::NeuralNetworkModelInfo;
+using Korvel::Proc::SettingsFilterFPSDoubler;
+using Korvel::Proc::SettingsFilterSlowMotion;
+using Korvel::Proc::SettingsResizer;
+
+TEST(AIFrameGenerator, DefaultsAreAnEmptyModelAtFullSize)
+{
+    const AIFrameGeneratorSettings block;
+    EXPECT_TRUE(block.GetModelInfo().IsEmpty());
+    EXPECT_EQ(block.GetModelInfo().executorType, NeuralNetworkModelInfo::CPU);
+    EXPECT_EQ(block.GetResizeMethod(), SettingsResizer::FastBilinear);
+    EXPECT_EQ(block.GetResizePercents(), 100);
+}
+
+TEST(AIFrameGenerator, ModelSettersTouchOnlyTheirOwnPart)
+{
+    AIFrameGeneratorSettings block;
+    block.SetModelBinaryData("bytes");
+    block.SetModelPath("/models/a.onnx");
+    EXPECT_EQ(block.GetModelInfo().binaryData, "bytes");
+    EXPECT_EQ(block.GetModelInfo().path, "/models/a.onnx");
+    block.SetModelBinaryData("other");
+    EXPECT_EQ(block.GetModelInfo().path, "/models/a.onnx");
+    block.SetModelType(NeuralNetworkModelInfo::GPU);
+    EXPECT_EQ(block.GetModelInfo().executorType, NeuralNetworkModelInfo::GPU);
+    EXPECT_EQ(block.GetModelInfo().binaryData, "other");
+}
+
+// A block holding a model given by data, a method and a percentage.
+AIFrameGeneratorSettings Loaded()
+{
+    AIFrameGeneratorSettings block;
+    block.SetModelBinaryData("bytes");
+    block.SetModelType(NeuralNetworkModelInfo::AUTO);
+    block.SetResizeMethod(SettingsResizer::Bicubic);
+    block.SetResizePercents(50);
+    return block;
+}
+
+TEST(AIFrameGenerator, DeserializeSettingsReadsTheKeys)
+{
+    struct Case
+    {
+        const char* options;
+        std::string path;
+        std::string data;
+        int type;
+        int method;
+        int percents;
+    };
+    const Case cases[] = {
+        {"", "", "bytes", 2, 2, 50},
+        {"nnm_file=/m/a.onnx", "/m/a.onnx", "", 2, 2, 50}, // a file replaces the data
+        {"nnm_file=\"/m/a:b.onnx\"", "/m/a:b.onnx", "", 2, 2, 50},
+        {"nnm_file=''", "", "", 2, 2, 50},
+        {"nnm_type=1", "", "bytes", 1, 2, 50}, // path and data untouched
+        {"nnm_type=7", "", "bytes", 7, 2, 50}, // codes are not checked
+        {"resize_method=9", "", "bytes", 2, 9, 50},
+        {"resize_method=42", "", "bytes", 2, 42, 50},
+        {"resize_percents=300", "", "bytes", 2, 2, 44}, // low 8 bits
+        {"resize_percents=0", "", "bytes", 2, 2, 0},
+        {"resize_percents=256", "", "bytes", 2, 2, 0},
+        {"nnm_type=0:resize_method=4:resize_percents=75:nnm_file=m.bin", "m.bin", "", 0, 4, 75},
+        {"model=x:nnm=y", "", "bytes", 2, 2, 50},
+    };
+    for (const Case& c : cases)
+    {
+        AIFrameGeneratorSettings block = Loaded();
+        block.DeserializeSettings(c.options);
+        EXPECT_EQ(block.GetModelInfo().path, c.path) << c.options;
+        EXPECT_EQ(block.GetModelInfo().binaryData, c.data) << c.options;
+        EXPECT_EQ(block.GetModelInfo().executorType, c.type) << c.options;
+        EXPECT_EQ(block.GetResizeMethod(), c.method) << c.options;
+        EXPECT_EQ(block.GetResizePercents(), c.percents) << c.options;
+    }
+}
+
+TEST(AIFrameGenerator, DeserializeSettingsStopsAtTheFirstBadKeyInKeyOrder)
+{
+    // The keys apply in the order nnm_file, nnm_type, resize_method, resize_percents, whatever
+    // the order of the string: the file is stored before the bad type fails.
+    AIFrameGeneratorSettings block = Loaded();
+    EXPECT_THROW(block.DeserializeSettings("nnm_type=gpu:nnm_file=m.onnx:resize_percents=10"),
+                 std::invalid_argument);
+    EXPECT_EQ(block.GetModelInfo().path, "m.onnx");
+    EXPECT_EQ(block.GetModelInfo().binaryData, "");
+    EXPECT_EQ(block.GetModelInfo().executorType, NeuralNetworkModelInfo::AUTO);
+    EXPECT_EQ(block.GetResizePercents(), 50);
+
+    // The method is an integer code; a name does not read.
+    EXPECT_THROW(block.DeserializeSettings("resize_method=lanczos"), std::invalid_argument);
+    EXPECT_THROW(block.DeserializeSettings("resize_method=99999999999"), std::out_of_range);
+    EXPECT_EQ(block.GetResizeMethod(), SettingsResizer::Bicubic);
+    EXPECT_THROW(block.DeserializeSettings("nnm_file=\"open"), SettingsException);
+}
+
+template <class T> class FrameGeneratingFilter : public ::testing::Test
+{
+};
+using FrameGeneratingFilters = ::testing::Types<SettingsFilterSlowMotion, SettingsFilterFPSDoubler>;
+TYPED_TEST_SUITE(FrameGeneratingFilter, FrameGeneratingFilters);
+
+TYPED_TEST(FrameGeneratingFilter, DeserializeFillsTheBlock)
+{
+    TypeParam s;
+    s.Deserialize("");
+    EXPECT_TRUE(s.GetFrameGeneratorSettings() == AIFrameGeneratorSettings());
+    s.Deserialize("nnm_file='/m/x.onnx':nnm_type=1:resize_method=9:resize_percents=300");
+    EXPECT_EQ(s.GetModelInfo().path, "/m/x.onnx");
+    EXPECT_EQ(s.GetModelInfo().executorType, NeuralNetworkModelInfo::GPU);
+    EXPECT_EQ(s.GetResizeMethod(), SettingsResizer::Lanczos);
+    EXPECT_EQ(s.GetResizePercents(), 44);
+    EXPECT_FALSE(s.IsEmpty());
+}
+
+TYPED_TEST(FrameGeneratingFilter, ComparesEveryFieldOfTheBlock)
+{
+    using Change = void (*)(TypeParam&);
+    const Change changes[] = {
+        [](TypeParam& s) { s.SetModelPath("/m/other.onnx"); },
+        [](TypeParam& s) { s.SetModelBinaryData("other"); },
+        [](TypeParam& s) { s.SetModelType(NeuralNetworkModelInfo::CPU); },
+        [](TypeParam& s) { s.SetResizeMethod(SettingsResizer::Spline); },
+        [](TypeParam& s) { s.SetResizePercents(51); },
+    };
+    TypeParam base;
+    base.Deserialize("nnm_file=/m/a.onnx:nnm_type=2:resize_method=2:resize_percents=50");
+    const std::unique_ptr<Korvel::Proc::Settings> clone(base.Clone());
+    EXPECT_EQ(clone->GetClassId(), TypeParam::CLASS_ID);
+    EXPECT_TRUE(clone->IsEqualTo(base));
+    EXPECT_TRUE(base.IsEqualTo(*clone));
+    for (const Change change : changes)
+    {
+        TypeParam other = base;
+        change(other);
+        EXPECT_FALSE(base.IsEqualTo(other));
+        EXPECT_FALSE(other.IsEqualTo(base));
+    }
+}
+
+TEST(FrameGeneratingFilters, AreNotComparableWithEachOther)
+{
+    SettingsFilterSlowMotion slow;
+    SettingsFilterFPSDoubler doubler;
+    slow.Deserialize("nnm_file=m.onnx");
+    doubler.Deserialize("nnm_file=m.onnx");
+    EXPECT_THROW(slow.IsEqualTo(doubler), std::bad_cast);
+    EXPECT_THROW(doubler.IsEqualTo(slow), std::bad_cast);
+    EXPECT_EQ(SettingsFilterSlowMotion::CLASS_ID, "FilterSlowMotion");
+    EXPECT_EQ(SettingsFilterFPSDoubler::CLASS_ID, "FilterFPSDoubler");
+}
+
+TEST(FrameGeneratingFilters, CommandLineListsTheirKeys)
+{
+    for (const char* id : {"FilterSlowMotion", "FilterFPSDoubler"})
+    {
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(Korvel::Tools::RunCli({"keys", id}, in, out, err), 0);
+        EXPECT_EQ(out.str(), "nnm_file\nnnm_type\nresize_method\nresize_percents\n") << id;
+    }
 }
 
 } // namespace
