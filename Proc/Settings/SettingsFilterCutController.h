@@ -82,6 +82,10 @@ public:
 
     const std::deque<Interval>& GetIntervalList() const { return m_intervals; }
 
+    // The midpoint the rebuild uses between two boundaries: (a + b) / 2 rounded toward zero,
+    // exact also where the sum does not fit in avTime.
+    static avTime Midpoint(avTime a, avTime b);
+
 private:
     std::deque<Interval> m_intervals;
     mutable int m_lastFoundIndex = -1;
