@@ -6,6 +6,7 @@
 #include <Proc/Settings/SettingsFilterAudioVolume.h>
 #include <Proc/Settings/SettingsFilterBitStream.h>
 #include <Proc/Settings/SettingsFilterBlurTransparentBorder.h>
+#include <Proc/Settings/SettingsFilterDurationTrimmer.h>
 #include <Proc/Settings/SettingsFilterIntroLoopOutro.h>
 #include <Proc/Settings/SettingsFilterLoop.h>
 #include <Proc/Settings/StreamNodeIdentifiers.h>
@@ -180,6 +181,57 @@ TEST(FilterBlurTransparentBorder, ComparesMatrixSizes)
         SettingsFilterBlurTransparentBorder(3).IsEqualTo(SettingsFilterBlurTransparentBorder(5)));
 }
 
+// ---- Duration trimmer ----------------------------------------------------------------------
+
+constexpr avTime kOpenEnd = 2592000000000;
+
+TEST(FilterDurationTrimmer, SetDurationIgnoresDurationsOutOfRange)
+{
+    struct Case
+    {
+        avTime duration;
+        avTime stored;
+    };
+    const Case cases[] = {
+        {1, 1},
+        {40000000, 40000000},
+        {kOpenEnd, kOpenEnd},
+        {kOpenEnd - 1, kOpenEnd - 1},
+        {0, 777},
+        {-5, 777},
+        {kOpenEnd + 1, 777},
+        {INT64_MIN, 777},
+        {INT64_MAX, 777},
+    };
+    for (const Case& c : cases)
+    {
+        SettingsFilterDurationTrimmer s;
+        s.SetDuration(777);
+        s.SetDuration(c.duration);
+        EXPECT_EQ(s.GetDuration(), c.stored) << c.duration;
+        // The constructor stores what SetDuration would, else the open end.
+        const SettingsFilterDurationTrimmer built(c.duration, true);
+        EXPECT_EQ(built.GetDuration(), c.stored == 777 ? kOpenEnd : c.stored) << c.duration;
+        EXPECT_TRUE(built.GetFlag());
+    }
+}
+
+TEST(FilterDurationTrimmer, DefaultsAndComparison)
+{
+    const SettingsFilterDurationTrimmer byDefault;
+    EXPECT_EQ(byDefault.GetDuration(), kOpenEnd);
+    EXPECT_EQ(byDefault.GetDuration(), SettingsFilterCutController::OPEN_END);
+    EXPECT_FALSE(byDefault.GetFlag());
+
+    EXPECT_TRUE(SettingsFilterDurationTrimmer(0, false).IsEqualTo(byDefault));
+    EXPECT_TRUE(
+        SettingsFilterDurationTrimmer(10, true).IsEqualTo(SettingsFilterDurationTrimmer(10, true)));
+    EXPECT_FALSE(SettingsFilterDurationTrimmer(10, true).IsEqualTo(
+        SettingsFilterDurationTrimmer(10, false)));
+    EXPECT_FALSE(
+        SettingsFilterDurationTrimmer(10, true).IsEqualTo(SettingsFilterDurationTrimmer(11, true)));
+}
+
 // ---- Shared contract of the polymorphic stream filters --------------------------------------
 
 // Fresh objects with a non-default value each, built by identifier like the host does.
@@ -195,11 +247,17 @@ std::unique_ptr<Settings> Configured(const std::string& id)
         bits->SetStreamFormatNeeded(SettingsFilterBitStream::AudioForm1);
     else if (auto* blur = dynamic_cast<SettingsFilterBlurTransparentBorder*>(s.get()))
         blur->SetMatrixSize(7);
+    else if (auto* trimmer = dynamic_cast<SettingsFilterDurationTrimmer*>(s.get()))
+    {
+        trimmer->SetDuration(5000);
+        trimmer->SetFlag(true);
+    }
     return s;
 }
 
 const char* const kPolymorphicIds[] = {"$$AUDIO_VOLUME$$", "FilterBitStream",
-                                       "SettingsFilterBlurTransparentBorder"};
+                                       "SettingsFilterBlurTransparentBorder",
+                                       "$$FILTER_DURATION_TRIMMER$$"};
 
 TEST(StreamFilters, CloneCopiesEveryMemberAndComparesEqual)
 {
