@@ -47,11 +47,11 @@ public:
     double GetBlurBoostPower() const { return m_blurBoostPower; }
 
 private:
-    double m_maxBlurScale = 0.3;
+    double m_maxBlurScale = 0.0;
     Direction m_direction = Clockwise;
     double m_additionalSourceFrameRotateAngle = 0.0;
-    double m_motionBoostPower = 3.0;
-    double m_blurBoostPower = 3.0;
+    double m_motionBoostPower = 0.0;
+    double m_blurBoostPower = 0.0;
 };
 
 } // namespace Korvel::Proc

@@ -76,12 +76,12 @@ public:
     BaseTransitionType GetBaseTransitionType() const { return m_baseTransitionType; }
 
 private:
-    double m_maxBlurScale = 0.3;
-    double m_motionBoostPower = 3.0;
-    double m_blurBoostPower = 3.0;
-    double m_percentOfSlicesTimeShift = 0.5;
+    double m_maxBlurScale = 0.0;
+    double m_motionBoostPower = 0.0;
+    double m_blurBoostPower = 0.0;
+    double m_percentOfSlicesTimeShift = 0.0;
     SlicesType m_slicesType = Layout0;
-    int m_slicesCount = 4;
+    int m_slicesCount = 2; // the fewest slices allowed
     SlicesNumberingRule m_slicesNumberingRule = Ascending;
     SlicesDirectionRule m_slicesDirectionRule = DirectionRule0;
     BaseTransitionType m_baseTransitionType = BaseTransition0;

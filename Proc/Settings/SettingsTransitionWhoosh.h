@@ -38,7 +38,7 @@ public:
     Direction GetDirection() const { return m_direction; }
 
 private:
-    double m_maxMotionBlurScale = 0.5;
+    double m_maxMotionBlurScale = 0.0;
     Direction m_direction = Forward;
 };
 

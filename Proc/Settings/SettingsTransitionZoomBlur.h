@@ -45,10 +45,10 @@ public:
 
 private:
     Type m_type = ZoomIn;
-    float m_maxZoom = 0.5f;
-    float m_maxBlur = 0.5f;
-    float m_boostPower = 2.0f;
-    float m_mixDuration = 0.25f;
+    float m_maxZoom = 0.f;
+    float m_maxBlur = 0.f;
+    float m_boostPower = BOOST_POWER_MIN;
+    float m_mixDuration = 0.f;
 };
 
 } // namespace Korvel::Proc
