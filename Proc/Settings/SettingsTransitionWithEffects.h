@@ -26,13 +26,12 @@ class KORVEL_SETTINGS_EXPORT SettingsTransitionWithEffects : public Settings
 {
 public:
     static const std::string CLASS_ID;
-    // Option strings hold at most this many effects, "effect0" .. "effect9".
-    static constexpr int OPTION_EFFECT_COUNT = 10;
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionWithEffects(*this); }
     // An empty text changes nothing. Any other text first drops the transition and the
-    // effects, then builds those it names; the three numbers keep their values unless given.
+    // effects, then builds those it names (at most ten effects); the three numbers keep their
+    // values unless given.
     void Deserialize(const std::string& options) override;
     static const OptionTable<SettingsTransitionWithEffects>& Options();
 
