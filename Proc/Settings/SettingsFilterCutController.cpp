@@ -70,21 +70,46 @@ avTime NextOffset(const Interval& interval)
     return interval.deleted ? SatAdd(interval.offset, Length(interval)) : interval.offset;
 }
 
+void Prefetch(const void* address)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// Index of the last interval in [from, from + count) whose key is at most t, given that the
+// first one's is and that keys never decrease. Branch-free halving; both possible next probes
+// are fetched ahead, which hides most of the memory latency on long lists.
+template <class Key>
+size_t LastAtOrBefore(const List& list, size_t from, size_t count, avTime t, Key key)
+{
+    size_t low = from;
+    while (count > 1)
+    {
+        const size_t half = count / 2;
+        const size_t next = (count - half) / 2;
+        Prefetch(&list[low + next]);
+        Prefetch(&list[low + half + next]);
+        low = key(list[low + half]) <= t ? low + half : low;
+        count -= half;
+    }
+    return low;
+}
+
+avTime BeginOf(const Interval& interval)
+{
+    return interval.begin;
+}
+
 // Index of the last interval in [from, to) whose begin is at most t, or from - 1. The list is
 // sorted.
 ptrdiff_t LastBeginAtOrBefore(const List& list, size_t from, size_t to, avTime t)
 {
     if (from >= to || list[from].begin > t)
         return static_cast<ptrdiff_t>(from) - 1;
-    size_t low = from;
-    size_t count = to - from;
-    while (count > 1)
-    {
-        const size_t half = count / 2;
-        low = list[low + half].begin <= t ? low + half : low;
-        count -= half;
-    }
-    return static_cast<ptrdiff_t>(low);
+    return static_cast<ptrdiff_t>(LastAtOrBefore(list, from, to - from, t, BeginOf));
 }
 
 // The same over the intervals below `limit` (whose begin is above t, or which is the size),
@@ -521,15 +546,8 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     // last interval whose result position is at most t.
     if (m_intervals.front().begin > t)
         return NO_TIME;
-    size_t low = 0;
-    size_t count = m_intervals.size();
-    while (count > 1)
-    {
-        const size_t half = count / 2;
-        const Interval& probe = m_intervals[low + half];
-        low = probe.begin - probe.offset <= t ? low + half : low;
-        count -= half;
-    }
+    const size_t low = LastAtOrBefore(m_intervals, 0, m_intervals.size(), t,
+                                      [](const Interval& i) { return i.begin - i.offset; });
     const Interval& interval = m_intervals[low];
     if (interval.deleted)
         return NO_TIME;
