@@ -315,7 +315,8 @@ private:
                                         kOpen + 1, kMax / 2, kMax - 2, kMax - 1, kMax};
         if (Pick(4) == 0)
             return static_cast<avTime>(m_random());
-        return values[Pick(std::size(values))] + Uniform(-1, 1) * (Pick(3) == 0);
+        const avTime value = values[Pick(std::size(values))];
+        return Pick(3) == 0 ? CutControllerOracle::Add(value, Uniform(-1, 1)) : value;
     }
 
     std::mt19937_64& m_random;
