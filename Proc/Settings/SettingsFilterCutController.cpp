@@ -22,13 +22,14 @@ KORVEL_REGISTER_SETTINGS(SettingsFilterCutController)
 // boundary.
 //
 // Before a change the list is already normalised: sorted, contiguous, with alternating flags.
-// So the interval holding a midpoint is found by binary search, and a span whose flag can differ
-// from the list's lies either around the new mark or is a one-tick span at a negative time:
-// there the midpoint, a sum halved toward zero, rounds up to the span's end and takes the flag
-// found at the end. The rebuild therefore recomputes only small windows of the list (the mark's
-// range, the one-tick negative intervals whose flag moves) plus one neighbour on each side for
-// the merge, and then the offsets behind the first window, stopping as soon as an offset comes
-// out unchanged.
+// So a span's flag can differ from the list's only around the new mark, or for a one-tick span
+// at a negative time: there the midpoint, a sum halved toward zero, rounds up to the span's end
+// and takes the flag found at the end. The rebuild therefore recomputes only small windows of
+// the list (the mark's range, found by galloping from the list's end, and the one-tick negative
+// intervals whose flag moves) with one neighbour on each side for the merge, then the offsets
+// behind the first window, stopping as soon as one comes out unchanged. A change costs the
+// intervals it touches, the offsets behind them and a pass over the intervals that begin before
+// 0 (normally none).
 //
 // All time arithmetic saturates at the limits of avTime.
 
