@@ -315,7 +315,8 @@ private:
                                         kOpen + 1, kMax / 2, kMax - 2, kMax - 1, kMax};
         if (Pick(4) == 0)
             return static_cast<avTime>(m_random());
-        return values[Pick(std::size(values))] + Uniform(-1, 1) * (Pick(3) == 0);
+        const avTime value = values[Pick(std::size(values))];
+        return Pick(3) == 0 ? CutControllerOracle::Add(value, Uniform(-1, 1)) : value;
     }
 
     std::mt19937_64& m_random;
@@ -434,6 +435,45 @@ TEST(CutController, MatchesTheNaiveRebuildOnRandomMarks)
                     << log.str() << Describe(oracle.list);
             }
         }
+    }
+}
+
+// Long lists: the mark lands far from the list's end and from the negative one-tick intervals,
+// so the searches gallop a long way and several windows are rebuilt at once.
+TEST(CutController, MatchesTheNaiveRebuildOnLongLists)
+{
+    std::mt19937_64 random(5);
+    for (int sequence = 0; sequence < 12; ++sequence)
+    {
+        TimeSource times(random, 4);
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        if (sequence % 2)
+        {
+            cut.AddInterval(0, kOpen, 0, false);
+            oracle.AddInterval(0, kOpen, 0, false);
+        }
+        for (int step = 0; step < 300; ++step)
+        {
+            const avTime begin = times.Pick(20) == 0 ? times.Next() : times.Uniform(-60, 6000);
+            const avTime end =
+                CutControllerOracle::Add(begin, times.Pick(4) == 0 ? 1 : times.Uniform(-5, 25));
+            const bool deleted = times.Pick(3) != 0;
+            cut.AddInterval(begin, end, 0, deleted);
+            oracle.AddInterval(begin, end, 0, deleted);
+            if (step % 25 == 0)
+            {
+                cut.UpdateOptimizedList();
+                oracle.UpdateOptimizedList();
+            }
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list))
+                << "sequence " << sequence << " step " << step;
+        }
+        ASSERT_TRUE(SameLookups(cut, oracle, times, false));
+        cut.CutToDuration(500, 5000);
+        oracle.CutToDuration(500, 5000);
+        ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list));
+        ASSERT_TRUE(SameLookups(cut, oracle, times, false));
     }
 }
 

@@ -22,13 +22,14 @@ KORVEL_REGISTER_SETTINGS(SettingsFilterCutController)
 // boundary.
 //
 // Before a change the list is already normalised: sorted, contiguous, with alternating flags.
-// So the interval holding a midpoint is found by binary search, and a span whose flag can differ
-// from the list's lies either around the new mark or is a one-tick span at a negative time:
-// there the midpoint, a sum halved toward zero, rounds up to the span's end and takes the flag
-// found at the end. The rebuild therefore recomputes only small windows of the list (the mark's
-// range, the one-tick negative intervals whose flag moves) plus one neighbour on each side for
-// the merge, and then the offsets behind the first window, stopping as soon as an offset comes
-// out unchanged.
+// So a span's flag can differ from the list's only around the new mark, or for a one-tick span
+// at a negative time: there the midpoint, a sum halved toward zero, rounds up to the span's end
+// and takes the flag found at the end. The rebuild therefore recomputes only small windows of
+// the list (the mark's range, found by galloping from the list's end, and the one-tick negative
+// intervals whose flag moves) with one neighbour on each side for the merge, then the offsets
+// behind the first window, stopping as soon as one comes out unchanged. A change costs the
+// intervals it touches, the offsets behind them and a pass over the intervals that begin before
+// 0 (normally none).
 //
 // All time arithmetic saturates at the limits of avTime.
 
@@ -70,26 +71,70 @@ avTime NextOffset(const Interval& interval)
     return interval.deleted ? SatAdd(interval.offset, Length(interval)) : interval.offset;
 }
 
-// Index of the last interval whose begin is at most t, or -1. The list is sorted.
-ptrdiff_t LastBeginAtOrBefore(const List& list, avTime t)
+void Prefetch(const void* address)
 {
-    if (list.empty() || list.front().begin > t)
-        return -1;
-    size_t low = 0;
-    size_t count = list.size();
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// Index of the last interval in [from, from + count) whose key is at most t, given that the
+// first one's is and that keys never decrease. Branch-free halving; both possible next probes
+// are fetched ahead, which hides most of the memory latency on long lists.
+template <class Key>
+size_t LastAtOrBefore(const List& list, size_t from, size_t count, avTime t, Key key)
+{
+    size_t low = from;
     while (count > 1)
     {
         const size_t half = count / 2;
-        low = list[low + half].begin <= t ? low + half : low;
+        const size_t next = (count - half) / 2;
+        Prefetch(&list[low + next]);
+        Prefetch(&list[low + half + next]);
+        low = key(list[low + half]) <= t ? low + half : low;
         count -= half;
     }
-    return static_cast<ptrdiff_t>(low);
+    return low;
+}
+
+avTime BeginOf(const Interval& interval)
+{
+    return interval.begin;
+}
+
+// Index of the last interval in [from, to) whose begin is at most t, or from - 1. The list is
+// sorted.
+ptrdiff_t LastBeginAtOrBefore(const List& list, size_t from, size_t to, avTime t)
+{
+    if (from >= to || list[from].begin > t)
+        return static_cast<ptrdiff_t>(from) - 1;
+    return static_cast<ptrdiff_t>(LastAtOrBefore(list, from, to - from, t, BeginOf));
+}
+
+// The same over the intervals below `limit` (whose begin is above t, or which is the size),
+// galloping down from `limit`: marks mostly arrive near the end of the list, where this takes a
+// few steps instead of a search of the whole list.
+ptrdiff_t LastBeginAtOrBeforeBelow(const List& list, size_t limit, avTime t)
+{
+    size_t high = limit;
+    size_t step = 1;
+    while (high > 0)
+    {
+        const size_t low = high > step ? high - step : 0;
+        if (list[low].begin <= t)
+            return LastBeginAtOrBefore(list, low, high, t);
+        high = low;
+        step *= 2;
+    }
+    return -1;
 }
 
 // Index of the interval of a normalised list that holds t, or -1.
 ptrdiff_t FindInterval(const List& list, avTime t)
 {
-    const ptrdiff_t i = LastBeginAtOrBefore(list, t);
+    const ptrdiff_t i = LastBeginAtOrBefore(list, 0, list.size(), t);
     return i >= 0 && t < list[static_cast<size_t>(i)].end ? i : -1;
 }
 
@@ -106,14 +151,9 @@ struct Mark
     bool deleted;
 };
 
-// The flag a rebuild gives to the span whose midpoint is m: the mark's if it holds m, else the
-// flag of the old interval holding m, else kept.
-bool FlagAt(const List& list, const Mark* mark, avTime m)
+bool MarkHolds(const Mark* mark, avTime t)
 {
-    if (mark && mark->begin <= m && m < mark->end)
-        return mark->deleted;
-    const ptrdiff_t i = FindInterval(list, m);
-    return i >= 0 && list[static_cast<size_t>(i)].deleted;
+    return mark && mark->begin <= t && t < mark->end;
 }
 
 // A range [first, last) of old intervals to recompute.
@@ -157,9 +197,24 @@ Patch Recompute(const List& list, const Mark* mark, const Window& window)
                                  { return x.time == y.time; }),
                      points.end());
     }
+    // Each span takes the flag of the mark if it holds the span's midpoint, else that of the old
+    // interval holding it, else it is kept. The midpoints grow along the spans and lie between
+    // the window's first boundary and its last, so a cursor over the window's intervals (and the
+    // one after it) finds them.
+    size_t cursor = a;
+    const size_t limit = std::min(b + 1, n);
     for (size_t i = 0; i + 1 < points.size(); ++i)
-        points[i].deleted = FlagAt(
-            list, mark, SettingsFilterCutController::Midpoint(points[i].time, points[i + 1].time));
+    {
+        const avTime m = SettingsFilterCutController::Midpoint(points[i].time, points[i + 1].time);
+        if (MarkHolds(mark, m))
+        {
+            points[i].deleted = mark->deleted;
+            continue;
+        }
+        while (cursor < limit && list[cursor].end <= m)
+            ++cursor;
+        points[i].deleted = cursor < limit && list[cursor].begin <= m && list[cursor].deleted;
+    }
 
     // The neighbours outside the window keep their flags; take them in so that the merge can
     // join them. The last point of the sequence closes the last interval and is always kept.
@@ -208,28 +263,37 @@ void Rebuild(List& list, const Mark* mark)
         const avTime low = std::min(mark->begin, mark->end);
         const avTime high = std::max(mark->begin, mark->end);
         const avTime m = SettingsFilterCutController::Midpoint(low, high);
-        list.push_back({low, high, 0, FlagAt(list, mark, m)});
+        list.push_back({low, high, 0, MarkHolds(mark, m) && mark->deleted});
         return;
     }
 
     const size_t n = list.size();
     std::vector<Window> windows;
-    // One-tick intervals at negative times whose flag moves.
+    // One-tick intervals at negative times whose flag moves: their midpoint is their end, held
+    // by the next interval (or by the mark, or by nothing).
     for (size_t j = 0; j < n && list[j].begin < 0; ++j)
-        if (list[j].end == list[j].begin + 1 && FlagAt(list, mark, list[j].end) != list[j].deleted)
+    {
+        if (list[j].end != list[j].begin + 1)
+            continue;
+        const bool flag =
+            MarkHolds(mark, list[j].end) ? mark->deleted : j + 1 < n && list[j + 1].deleted;
+        if (flag != list[j].deleted)
             windows.push_back({j, j + 1});
+    }
     if (mark)
     {
+        // The intervals from the one holding the mark's lower boundary to the one holding its
+        // upper boundary, or up to the list's end where a boundary lies outside it.
         const avTime low = std::min(mark->begin, mark->end);
         const avTime high = std::max(mark->begin, mark->end);
+        const ptrdiff_t highIndex = LastBeginAtOrBeforeBelow(list, n, high);
+        const ptrdiff_t lowIndex =
+            LastBeginAtOrBeforeBelow(list, static_cast<size_t>(highIndex + 1), low);
         size_t first = 0;
-        if (low >= list.front().begin)
-        {
-            const ptrdiff_t i = FindInterval(list, low);
-            first = i >= 0 ? static_cast<size_t>(i) : n;
-        }
-        const size_t last = static_cast<size_t>(LastBeginAtOrBefore(list, high) + 1);
-        windows.push_back({first, last});
+        if (lowIndex >= 0)
+            first =
+                low < list[static_cast<size_t>(lowIndex)].end ? static_cast<size_t>(lowIndex) : n;
+        windows.push_back({first, static_cast<size_t>(highIndex + 1)});
     }
     const bool offsetsValid = list.front().offset == 0;
     if (windows.empty())
@@ -256,6 +320,7 @@ void Rebuild(List& list, const Mark* mark)
     for (const Window& window : joined)
         patches.push_back(Recompute(list, mark, window));
 
+    const avTime oldTotal = NextOffset(list.back());
     // From the right, so that the indices of the patches to the left stay valid.
     ptrdiff_t growth = 0;
     for (auto it = patches.rbegin(); it != patches.rend(); ++it)
@@ -264,19 +329,37 @@ void Rebuild(List& list, const Mark* mark)
         growth += static_cast<ptrdiff_t>(it->intervals.size()) -
                   static_cast<ptrdiff_t>(it->to - it->from);
     }
-    const Patch& lastPatch = patches.back();
-    const size_t changedEnd = static_cast<size_t>(static_cast<ptrdiff_t>(lastPatch.to) + growth);
+    const size_t changedEnd =
+        static_cast<size_t>(static_cast<ptrdiff_t>(patches.back().to) + growth);
 
+    // Offsets: recomputed through the changed part; behind it the intervals are the old ones.
+    const size_t size = list.size();
     size_t i = offsetsValid ? patches.front().from : 0;
     avTime offset = i == 0 ? 0 : NextOffset(list[i - 1]);
-    for (const size_t size = list.size(); i < size; ++i)
+    for (; i < size && (i < changedEnd || !offsetsValid); ++i)
     {
-        Interval& interval = list[i];
-        if (i >= changedEnd && interval.offset == offset && offsetsValid)
+        list[i].offset = offset;
+        if (list[i].deleted)
+            offset = SatAdd(offset, Length(list[i]));
+    }
+    if (i == size || list[i].offset == offset)
+        return;
+    // Where no sum saturated before and none will, the old offsets behind just shift.
+    const avTime rest = oldTotal - list[i].offset;
+    if (oldTotal < kMax && offset < kMax && SatAdd(offset, rest) < kMax)
+    {
+        const avTime delta = offset - list[i].offset;
+        for (auto it = list.begin() + static_cast<ptrdiff_t>(i); it != list.end(); ++it)
+            it->offset += delta;
+        return;
+    }
+    for (; i < size; ++i)
+    {
+        if (list[i].offset == offset)
             break; // unchanged from here on
-        interval.offset = offset;
-        if (interval.deleted)
-            offset = SatAdd(offset, Length(interval));
+        list[i].offset = offset;
+        if (list[i].deleted)
+            offset = SatAdd(offset, Length(list[i]));
     }
 }
 
@@ -464,15 +547,8 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     // last interval whose result position is at most t.
     if (m_intervals.front().begin > t)
         return NO_TIME;
-    size_t low = 0;
-    size_t count = m_intervals.size();
-    while (count > 1)
-    {
-        const size_t half = count / 2;
-        const Interval& probe = m_intervals[low + half];
-        low = probe.begin - probe.offset <= t ? low + half : low;
-        count -= half;
-    }
+    const size_t low = LastAtOrBefore(m_intervals, 0, m_intervals.size(), t,
+                                      [](const Interval& i) { return i.begin - i.offset; });
     const Interval& interval = m_intervals[low];
     if (interval.deleted)
         return NO_TIME;

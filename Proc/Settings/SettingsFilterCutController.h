@@ -4,7 +4,6 @@
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/Settings.h>
 
-#include <cstdint>
 #include <deque>
 #include <limits>
 #include <string>
@@ -69,11 +68,15 @@ public:
     // The result duration of a stream of the given duration.
     avTime GetOverallDuration(avTime duration) const;
     // Index of the interval that holds t (negative t counts as 0); throws std::logic_error
-    // when no interval holds it.
+    // when no interval holds it, leaving the object unchanged. Tries the cached index and the
+    // one after it, then searches in logarithmic time. The operations below that take a source
+    // time use it.
     int GetIntervalIndex(avTime t) const;
+    // Throws std::logic_error on an empty list or an index out of range.
     const Interval& GetOptInterval(int index) const;
+    // The result time of source time t; a deleted time maps to where its cut happens.
     avTime Source2Result(avTime t) const;
-    // The source time of result time t, or NO_TIME.
+    // The source time of result time t, or NO_TIME; logarithmic, the cache is not used.
     avTime Result2Source(avTime t) const;
     bool IsPointDeleted(avTime t) const;
     avTime GetIntervalLength(avTime t) const;

@@ -1,0 +1,198 @@
+// The cut controller under lists of real size: building a list mark by mark (the naive rebuild
+// against the library's), and lookups and mappings on a long list against a plain binary search
+// over a sorted vector of begins, the best a lookup can do.
+
+#include "../tests/CutControllerOracle.h"
+
+#include <Proc/Settings/SettingsFilterCutController.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+using Korvel::avTime;
+using Korvel::Proc::SettingsFilterCutController;
+using Korvel::Test::CutControllerOracle;
+
+struct Mark
+{
+    avTime begin;
+    avTime end;
+    bool deleted;
+};
+
+// Marks as automatic silence cutting makes them: one every 1000 ticks, mostly deleted, a few
+// kept, now and then overlapping the next one.
+std::vector<Mark> Marks(size_t count, bool shuffled)
+{
+    std::mt19937_64 random(count);
+    std::vector<Mark> marks;
+    marks.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const avTime begin = static_cast<avTime>(i) * 1000 + static_cast<avTime>(random() % 400);
+        const avTime end = begin + 50 + static_cast<avTime>(random() % 650);
+        marks.push_back({begin, end, i % 7 != 3});
+    }
+    if (shuffled)
+        std::shuffle(marks.begin(), marks.end(), random);
+    return marks;
+}
+
+template <class Cut> void Build(benchmark::State& state, bool shuffled)
+{
+    const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), shuffled);
+    size_t intervals = 0;
+    for (auto _ : state)
+    {
+        Cut cut;
+        cut.AddInterval(0, SettingsFilterCutController::OPEN_END, 0, false);
+        for (const Mark& mark : marks)
+            cut.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+        benchmark::DoNotOptimize(cut);
+        if constexpr (std::is_same_v<Cut, SettingsFilterCutController>)
+            intervals = cut.GetIntervalList().size();
+        else
+            intervals = cut.list.size();
+    }
+    state.counters["intervals"] = static_cast<double>(intervals);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CutBuildRandomOrder_Naive(benchmark::State& state)
+{
+    Build<CutControllerOracle>(state, true);
+}
+void BM_CutBuildRandomOrder_Library(benchmark::State& state)
+{
+    Build<SettingsFilterCutController>(state, true);
+}
+void BM_CutBuildTimeOrder_Library(benchmark::State& state)
+{
+    Build<SettingsFilterCutController>(state, false);
+}
+
+BENCHMARK(BM_CutBuildRandomOrder_Naive)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutBuildRandomOrder_Naive)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutBuildRandomOrder_Library)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutBuildTimeOrder_Library)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A list of 100,001 intervals: 50,000 disjoint deleted marks on a kept stream.
+struct LongList
+{
+    LongList()
+    {
+        cut.AddInterval(0, SettingsFilterCutController::OPEN_END, 0, false);
+        for (avTime i = 0; i < 50000; ++i)
+            cut.AddInterval(i * 1000 + 200, i * 1000 + 700, 0, true);
+        for (const auto& interval : cut.GetIntervalList())
+            begins.push_back(interval.begin);
+        last = begins.back() + 1000;
+        std::mt19937_64 random(42);
+        for (size_t i = 0; i < kProbes; ++i)
+            randomTimes.push_back(static_cast<avTime>(random() % static_cast<uint64_t>(last)));
+        for (size_t i = 0; i < kProbes; ++i)
+            sequentialTimes.push_back(static_cast<avTime>(i) * (last / kProbes));
+        resultEnd = cut.Source2Result(last);
+        for (size_t i = 0; i < kProbes; ++i)
+        {
+            randomResults.push_back(
+                static_cast<avTime>(random() % static_cast<uint64_t>(resultEnd)));
+            sequentialResults.push_back(static_cast<avTime>(i) * (resultEnd / kProbes));
+        }
+    }
+
+    static constexpr size_t kProbes = 1 << 20;
+    SettingsFilterCutController cut;
+    std::vector<avTime> begins;
+    avTime last = 0;
+    avTime resultEnd = 0;
+    std::vector<avTime> randomTimes;
+    std::vector<avTime> sequentialTimes;
+    std::vector<avTime> randomResults;
+    std::vector<avTime> sequentialResults;
+};
+
+const LongList& List()
+{
+    static const LongList list;
+    return list;
+}
+
+template <class F> void Probe(benchmark::State& state, const std::vector<avTime>& times, F f)
+{
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(f(times[i]));
+        i = (i + 1) & (LongList::kProbes - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CutLookupRandom_UpperBound(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.randomTimes,
+          [&](avTime t)
+          { return std::upper_bound(l.begins.begin(), l.begins.end(), t) - l.begins.begin(); });
+}
+void BM_CutLookupRandom_Library(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.randomTimes, [&](avTime t) { return l.cut.GetIntervalIndex(t); });
+}
+void BM_CutSource2ResultRandom_Library(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.randomTimes, [&](avTime t) { return l.cut.Source2Result(t); });
+}
+void BM_CutResult2SourceRandom_Library(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.randomResults, [&](avTime t) { return l.cut.Result2Source(t); });
+}
+void BM_CutLookupSequential_UpperBound(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.sequentialTimes,
+          [&](avTime t)
+          { return std::upper_bound(l.begins.begin(), l.begins.end(), t) - l.begins.begin(); });
+}
+void BM_CutLookupSequential_Library(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.sequentialTimes, [&](avTime t) { return l.cut.GetIntervalIndex(t); });
+}
+void BM_CutSource2ResultSequential_Library(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.sequentialTimes, [&](avTime t) { return l.cut.Source2Result(t); });
+}
+void BM_CutResult2SourceSequential_Library(benchmark::State& state)
+{
+    const LongList& l = List();
+    Probe(state, l.sequentialResults, [&](avTime t) { return l.cut.Result2Source(t); });
+}
+
+BENCHMARK(BM_CutLookupRandom_UpperBound);
+BENCHMARK(BM_CutLookupRandom_Library);
+BENCHMARK(BM_CutSource2ResultRandom_Library);
+BENCHMARK(BM_CutResult2SourceRandom_Library);
+BENCHMARK(BM_CutLookupSequential_UpperBound);
+BENCHMARK(BM_CutLookupSequential_Library);
+BENCHMARK(BM_CutSource2ResultSequential_Library);
+BENCHMARK(BM_CutResult2SourceSequential_Library);
+
+} // namespace
