@@ -41,3 +41,21 @@ private:
 };
 
 } // namespace Korvel::Proc
+
+// The frame generation block's operations, made public in a filter that holds the block as a
+// private base: its setters, getters, option table and reader, and the block itself read-only.
+#define KORVEL_AI_FRAME_GENERATOR_OPERATIONS                                                       \
+    using AIFrameGeneratorSettings::DeserializeSettings;                                           \
+    using AIFrameGeneratorSettings::Options;                                                       \
+    using AIFrameGeneratorSettings::SetModelBinaryData;                                            \
+    using AIFrameGeneratorSettings::SetModelPath;                                                  \
+    using AIFrameGeneratorSettings::SetModelType;                                                  \
+    using AIFrameGeneratorSettings::SetResizeMethod;                                               \
+    using AIFrameGeneratorSettings::SetResizePercents;                                             \
+    using AIFrameGeneratorSettings::GetModelInfo;                                                  \
+    using AIFrameGeneratorSettings::GetResizeMethod;                                               \
+    using AIFrameGeneratorSettings::GetResizePercents;                                             \
+    const AIFrameGeneratorSettings& GetFrameGeneratorSettings() const                              \
+    {                                                                                              \
+        return *this;                                                                              \
+    }

@@ -8,7 +8,7 @@ namespace Korvel::Proc
 {
 
 // The frame-rate doubler: intermediate frames created by a neural-network model. Carries only the
-// frame generation block, whose operations are reachable through the using-declarations below.
+// frame generation block, whose operations it makes public.
 class KORVEL_SETTINGS_EXPORT SettingsFilterFPSDoubler : public Settings,
                                                         private AIFrameGeneratorSettings
 {
@@ -21,19 +21,7 @@ public:
     bool IsEqualTo(const Settings& other) const override;
     // The keys of the frame generation block.
     void Deserialize(const std::string& options) override;
-    using AIFrameGeneratorSettings::DeserializeSettings;
-    using AIFrameGeneratorSettings::Options;
-
-    using AIFrameGeneratorSettings::SetModelBinaryData;
-    using AIFrameGeneratorSettings::SetModelPath;
-    using AIFrameGeneratorSettings::SetModelType;
-    using AIFrameGeneratorSettings::SetResizeMethod;
-    using AIFrameGeneratorSettings::SetResizePercents;
-
-    using AIFrameGeneratorSettings::GetModelInfo;
-    using AIFrameGeneratorSettings::GetResizeMethod;
-    using AIFrameGeneratorSettings::GetResizePercents;
-    const AIFrameGeneratorSettings& GetFrameGeneratorSettings() const { return *this; }
+    KORVEL_AI_FRAME_GENERATOR_OPERATIONS
 };
 
 } // namespace Korvel::Proc
