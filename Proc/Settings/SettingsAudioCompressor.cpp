@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsAudioCompressor.h>
 
+#include <Proc/Settings/EnumNames.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/Throw.h>
 
@@ -12,9 +13,16 @@ namespace Korvel::Proc
 const std::string SettingsAudioCompressor::CLASS_ID = "SettingsAudioCompressor";
 KORVEL_REGISTER_SETTINGS(SettingsAudioCompressor)
 
+namespace
+{
+using S = SettingsAudioCompressor;
+// Printed names; the option string writes these enumerations as their codes.
+constexpr EnumName<S::DetectionType> kDetectionNames[] = {{"rms", S::Rms}, {"peak", S::Peak}};
+constexpr EnumName<S::LinkType> kLinkNames[] = {{"average", S::Average}, {"maximum", S::Maximum}};
+} // namespace
+
 const OptionTable<SettingsAudioCompressor>& SettingsAudioCompressor::Options()
 {
-    using S = SettingsAudioCompressor;
     static const OptionTable<S> table{
         {"levelIn", Set(&S::SetLevelIn)},
         {"threshold", Set<float>(&S::SetThreshold)}, // read in single precision, then widened
@@ -85,26 +93,12 @@ void SettingsAudioCompressor::SetIntensity(float intensity)
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioCompressor::DetectionType value)
 {
-    switch (value)
-    {
-    case SettingsAudioCompressor::Rms:
-        return out << "rms";
-    case SettingsAudioCompressor::Peak:
-        return out << "peak";
-    }
-    KORVEL_THROW(EffectException, "Unknown detection type");
+    return PrintName<EffectException>(out, value, kDetectionNames, "Unknown detection type");
 }
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioCompressor::LinkType value)
 {
-    switch (value)
-    {
-    case SettingsAudioCompressor::Average:
-        return out << "average";
-    case SettingsAudioCompressor::Maximum:
-        return out << "maximum";
-    }
-    KORVEL_THROW(EffectException, "Unknown link type");
+    return PrintName<EffectException>(out, value, kLinkNames, "Unknown link type");
 }
 
 } // namespace Korvel::Proc

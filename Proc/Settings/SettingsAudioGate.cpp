@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsAudioGate.h>
 
+#include <Proc/Settings/EnumNames.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/Throw.h>
 
@@ -13,9 +14,16 @@ namespace Korvel::Proc
 const std::string SettingsAudioGate::CLASS_ID = "SettingsAudioGate";
 KORVEL_REGISTER_SETTINGS(SettingsAudioGate)
 
+namespace
+{
+using S = SettingsAudioGate;
+// The names both read from option strings and printed.
+constexpr EnumName<S::DetectionType> kDetectionNames[] = {{"rms", S::Rms}, {"peak", S::Peak}};
+constexpr EnumName<S::LinkType> kLinkNames[] = {{"average", S::Average}, {"maximum", S::Maximum}};
+} // namespace
+
 const OptionTable<SettingsAudioGate>& SettingsAudioGate::Options()
 {
-    using S = SettingsAudioGate;
     static const OptionTable<S> table{
         {"level_in", Set(&S::SetLevelIn)},
         {"range", Set(&S::SetRange)},
@@ -27,10 +35,9 @@ const OptionTable<SettingsAudioGate>& SettingsAudioGate::Options()
         {"makeup", Set(&S::SetMakeup)},
         {"knee", Set(&S::SetKnee)},
         // Names only, exactly as written: no digits, no quote removal, case-sensitive.
-        {"detection", Name<EffectException>(&S::m_detection, {{"peak", Peak}, {"rms", Rms}},
+        {"detection", Name<EffectException>(&S::m_detection, kDetectionNames,
                                             "Unknown value of detection type")},
-        {"link", Name<EffectException>(&S::m_link, {{"average", Average}, {"maximum", Maximum}},
-                                       "Unknown value of link type")},
+        {"link", Name<EffectException>(&S::m_link, kLinkNames, "Unknown value of link type")},
     };
     return table;
 }
@@ -119,26 +126,12 @@ void SettingsAudioGate::SetKnee(float knee)
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioGate::DetectionType value)
 {
-    switch (value)
-    {
-    case SettingsAudioGate::Rms:
-        return out << "rms";
-    case SettingsAudioGate::Peak:
-        return out << "peak";
-    }
-    KORVEL_THROW(EffectException, "Unknown detection type");
+    return PrintName<EffectException>(out, value, kDetectionNames, "Unknown detection type");
 }
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioGate::LinkType value)
 {
-    switch (value)
-    {
-    case SettingsAudioGate::Average:
-        return out << "average";
-    case SettingsAudioGate::Maximum:
-        return out << "maximum";
-    }
-    KORVEL_THROW(EffectException, "Unknown link type");
+    return PrintName<EffectException>(out, value, kLinkNames, "Unknown link type");
 }
 
 } // namespace Korvel::Proc

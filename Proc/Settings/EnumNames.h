@@ -1,0 +1,62 @@
+#pragma once
+
+// One name table per enumeration, shared by the option row that reads the names and the printer
+// that writes them:
+//
+//   constexpr EnumName<S::LinkType> kLinkNames[] = {{"average", S::Average}, {"maximum",
+//   S::Maximum}};
+//   {"link", Name<EffectException>(&S::m_link, kLinkNames, "Unknown value of link type")}
+//   std::ostream& operator<<(std::ostream& out, S::LinkType v)
+//   { return PrintName<EffectException>(out, v, kLinkNames, "Unknown link type"); }
+
+#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Throw.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <utility>
+
+namespace Korvel::Proc
+{
+
+template <class T> using EnumName = std::pair<const char*, T>;
+
+// Writes the name of `value`; a value without a name throws E with `message`.
+template <class E, class T, std::size_t N>
+std::ostream& PrintName(std::ostream& out, T value, const EnumName<T> (&names)[N],
+                        const std::string& message,
+                        boost::source_location location = Detail::CallerLocation())
+{
+    for (const auto& [name, named] : names)
+    {
+        if (named == value)
+            return out << name;
+    }
+    Detail::Throw<E>(message, location);
+}
+
+// An enumeration written by one of the table's names, compared exactly with the text as written
+// (quotes are not removed); an unknown name throws E with `message`.
+template <class E, class Field, std::size_t N>
+auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (&names)[N],
+          std::string message, boost::source_location location = Detail::CallerLocation())
+{
+    using S = typename Detail::MemberOf<Field>::Class;
+    using F = typename Detail::MemberOf<Field>::Value;
+    const EnumName<F>* table = names; // constant tables live for the whole program
+    return [field, table, message = std::move(message), location](S& target, std::string_view text)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+        {
+            if (table[i].first == text)
+            {
+                target.*field = table[i].second;
+                return;
+            }
+        }
+        Detail::Throw<E>(message, location);
+    };
+}
+
+} // namespace Korvel::Proc
