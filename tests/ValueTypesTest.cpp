@@ -106,6 +106,10 @@ TEST(CropInfo, Prints)
     std::ostringstream out;
     out << CropInfo{0, 1920, 0, 1080};
     EXPECT_EQ(out.str(), "(l:   0, t:   0, r:1920, b:1080) (w:1920, h:1080)");
+    // A colour printed first leaves the stream in hexadecimal with fill '0'.
+    std::ostringstream mixed;
+    mixed << Color(1, 2, 3, 255) << ' ' << CropInfo{10, 20, 0, 5};
+    EXPECT_EQ(mixed.str(), "010203 (l:  10, t:   0, r:  20, b:   5) (w:  10, h:   5)");
     std::ostringstream outF;
     outF << CropInfoF{0.5, 2, 0, 1};
     EXPECT_EQ(outF.str(), "(l:       0.5, t:         0, r:         2, b:         1) "
