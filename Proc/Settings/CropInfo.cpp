@@ -48,10 +48,10 @@ template <class Rect> Rect IntersectionImpl(const Rect& a, const Rect& b)
 template <class Rect> std::ostream& Print(std::ostream& out, const Rect& c, int width)
 {
     // Decimal even after a colour left the stream in hexadecimal.
-    out << std::dec << std::setfill(' ') << "(l:" << std::setw(width) << c.left << ", t:" << std::setw(width)
-        << c.top << ", r:" << std::setw(width) << c.right << ", b:" << std::setw(width) << c.bottom
-        << ") (w:" << std::setw(width) << (c.right - c.left) << ", h:" << std::setw(width)
-        << (c.bottom - c.top) << ")";
+    out << std::dec << std::setfill(' ') << "(l:" << std::setw(width) << c.left
+        << ", t:" << std::setw(width) << c.top << ", r:" << std::setw(width) << c.right
+        << ", b:" << std::setw(width) << c.bottom << ") (w:" << std::setw(width)
+        << (c.right - c.left) << ", h:" << std::setw(width) << (c.bottom - c.top) << ")";
     return out;
 }
 
