@@ -3,6 +3,7 @@
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
+#include <cstring>
 #include <regex>
 
 namespace Korvel::Core::Utils
@@ -19,38 +20,73 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+// Characters that end a run of ordinary text inside a piece.
+enum CharClass : unsigned char
+{
+    kPlain,
+    kSpecial, // ':', '=', '"', '\''
+};
+
+constexpr auto MakeClassTable()
+{
+    struct Table
+    {
+        unsigned char entries[256] = {};
+        constexpr unsigned char operator[](unsigned char c) const { return entries[c]; }
+    } table;
+    for (const unsigned char c : {':', '=', '"', '\''})
+        table.entries[c] = kSpecial;
+    return table;
+}
+constexpr auto kClass = MakeClassTable();
+
 } // namespace
 
 bool OptionTokenizer::Next(std::string_view& key, std::string_view& value)
 {
     while (!m_done)
     {
-        // Find the end of this piece: the first ':' outside quotes.
-        char quote = '\0';
-        std::size_t quoteAt = 0;
-        std::size_t end = 0;
-        for (; end < m_rest.size(); ++end)
+        // One pass over the piece: its end is the first ':' outside quotes; its first '=' (quoted
+        // or not) splits key from value. Ordinary characters are skipped through a table.
+        const char* const begin = m_rest.data();
+        const char* const last = begin + m_rest.size();
+        const char* p = begin;
+        const char* equals = nullptr;
+        for (;;)
         {
-            const char c = m_rest[end];
-            if (quote != '\0')
-            {
-                if (c == quote)
-                    quote = '\0';
-            }
-            else if (c == '"' || c == '\'')
-            {
-                quote = c;
-                quoteAt = end;
-            }
-            else if (c == ':')
+            while (p != last && kClass[static_cast<unsigned char>(*p)] == kPlain)
+                ++p;
+            if (p == last || *p == ':')
                 break;
+            if (*p == '=')
+            {
+                if (equals == nullptr)
+                    equals = p;
+                ++p;
+                continue;
+            }
+            // A quote: everything up to the same quote is ordinary text, '=' included.
+            const char quote = *p;
+            const char* const opened = p;
+            const void* closing = std::memchr(p + 1, quote, static_cast<std::size_t>(last - p - 1));
+            if (closing == nullptr)
+                KORVEL_THROW(
+                    Proc::SettingsException,
+                    std::string("Can't parse option string: the quote ") + quote + " at position " +
+                        std::to_string(m_consumed + static_cast<std::size_t>(opened - begin)) +
+                        " is never closed");
+            if (equals == nullptr)
+            {
+                const void* inner = std::memchr(
+                    p + 1, '=',
+                    static_cast<std::size_t>(static_cast<const char*>(closing) - p - 1));
+                if (inner != nullptr)
+                    equals = static_cast<const char*>(inner);
+            }
+            p = static_cast<const char*>(closing) + 1;
         }
-        if (quote != '\0')
-            KORVEL_THROW(Proc::SettingsException,
-                         std::string("Can't parse option string: the quote ") + quote +
-                             " at position " + std::to_string(m_consumed + quoteAt) +
-                             " is never closed");
 
+        const std::size_t end = static_cast<std::size_t>(p - begin);
         const std::string_view piece = m_rest.substr(0, end);
         if (end < m_rest.size())
         {
@@ -60,11 +96,11 @@ bool OptionTokenizer::Next(std::string_view& key, std::string_view& value)
         else
             m_done = true;
 
-        const auto equals = piece.find('=');
-        if (equals == std::string_view::npos)
+        if (equals == nullptr)
             continue; // a piece without '=' carries no option
-        key = Trim(piece.substr(0, equals));
-        value = piece.substr(equals + 1);
+        const std::size_t at = static_cast<std::size_t>(equals - begin);
+        key = Trim(piece.substr(0, at));
+        value = piece.substr(at + 1);
         return true;
     }
     return false;

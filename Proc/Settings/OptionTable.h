@@ -67,7 +67,7 @@ public:
     const std::vector<std::string>& Keys() const { return m_keys; }
 
 protected:
-    explicit OptionKeys(std::vector<std::string> keys) : m_keys(std::move(keys)) {}
+    explicit OptionKeys(std::vector<std::string> keys);
     ~OptionKeys() = default;
 
     // The last value written for each key (by index), absent when the key does not occur. All
@@ -76,6 +76,10 @@ protected:
 
 private:
     std::vector<std::string> m_keys;
+    // For each row, the next row with the same key, or the row count when there is none; and
+    // whether the row is the first of its key. Built once with the table.
+    std::vector<std::size_t> m_nextSame;
+    std::vector<bool> m_firstOfKey;
 };
 
 template <class S> class OptionTable : public OptionKeys
