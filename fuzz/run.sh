@@ -16,8 +16,8 @@ artifacts=$build/fuzz/artifacts
 "$here/make-corpus.sh" "$seeds"
 mkdir -p "$artifacts"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
 for target in settings options parsexstr splitstring parser convert; do
     binary=$build/fuzz/fuzz_$target
