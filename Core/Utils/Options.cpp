@@ -6,18 +6,31 @@
 #include <cstring>
 #include <regex>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Korvel::Core::Utils
 {
 namespace
 {
 
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r'); // " \t\n\v\f\r"
+}
+
 std::string_view Trim(std::string_view text)
 {
-    constexpr std::string_view space = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos)
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsSpace(text[first]))
+        ++first;
+    if (first == last)
         return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+    while (IsSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
 }
 
 // Characters that end a run of ordinary text inside a piece.
@@ -40,6 +53,32 @@ constexpr auto MakeClassTable()
 }
 constexpr auto kClass = MakeClassTable();
 
+// The first of ':', '=', '"', '\'' in [p, last), or last. Sixteen characters at a time where the
+// processor offers it; the blocks never reach past `last`.
+const char* FindSpecial(const char* p, const char* last)
+{
+#if defined(__SSE2__)
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i equals = _mm_set1_epi8('=');
+    const __m128i doubleQuote = _mm_set1_epi8('"');
+    const __m128i singleQuote = _mm_set1_epi8('\'');
+    while (last - p >= 16)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, colon), _mm_cmpeq_epi8(block, equals)),
+            _mm_or_si128(_mm_cmpeq_epi8(block, doubleQuote), _mm_cmpeq_epi8(block, singleQuote)));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p != last && kClass[static_cast<unsigned char>(*p)] == kPlain)
+        ++p;
+    return p;
+}
+
 } // namespace
 
 bool OptionTokenizer::Next(std::string_view& key, std::string_view& value)
@@ -54,8 +93,7 @@ bool OptionTokenizer::Next(std::string_view& key, std::string_view& value)
         const char* equals = nullptr;
         for (;;)
         {
-            while (p != last && kClass[static_cast<unsigned char>(*p)] == kPlain)
-                ++p;
+            p = FindSpecial(p, last);
             if (p == last || *p == ':')
                 break;
             if (*p == '=')

@@ -1,9 +1,24 @@
 #include <Proc/Settings/OptionTable.h>
 
-#include <cstring>
-
 namespace Korvel::Proc
 {
+namespace
+{
+
+// Keys are short: a plain loop beats a call to memcmp.
+bool SameText(const std::string& a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+    {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 OptionKeys::OptionKeys(std::vector<std::string> keys)
     : m_keys(std::move(keys)), m_nextSame(m_keys.size(), m_keys.size()),
@@ -23,9 +38,11 @@ OptionKeys::OptionKeys(std::vector<std::string> keys)
     }
 }
 
-void OptionKeys::Collect(std::string_view options, std::optional<std::string_view>* values) const
+void OptionKeys::Collect(std::string_view options, Found* found) const
 {
     const std::size_t count = m_keys.size();
+    for (std::size_t i = 0; i < count; ++i)
+        found[i].data = nullptr;
     Core::Utils::OptionTokenizer tokenizer(options);
     std::string_view key;
     std::string_view value;
@@ -40,8 +57,7 @@ void OptionKeys::Collect(std::string_view options, std::optional<std::string_vie
             if (i >= count)
                 i -= count;
             const std::string& candidate = m_keys[i];
-            if (candidate.size() != key.size() ||
-                (!key.empty() && std::memcmp(candidate.data(), key.data(), key.size()) != 0))
+            if (!SameText(candidate, key))
                 continue;
             // A key given twice: the last one wins. A table may apply one key in two rows: the
             // match starts at the key's first row and follows the chain of its other rows.
@@ -53,7 +69,7 @@ void OptionKeys::Collect(std::string_view options, std::optional<std::string_vie
                     ++row;
             }
             for (; row < count; row = m_nextSame[row])
-                values[row] = value;
+                found[row] = {value.data(), value.size()};
             start = i + 1 == count ? 0 : i + 1;
             break;
         }
