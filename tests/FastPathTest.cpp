@@ -102,8 +102,9 @@ const std::vector<std::string> kNumberTexts = {"0",
                                                "0.12345678901234567890123456789",
                                                "0x1p-149",
                                                "0x1.8p1",
-                                               "12\0"
-                                               "34",
+                                               std::string("12\0"
+                                                           "34",
+                                                           5),
                                                "1_000"};
 
 TEST(FastPath, ConversionsMatchTheStandardFunctions)
