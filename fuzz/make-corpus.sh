@@ -68,8 +68,11 @@ seed splitstring ' '
 for text in 'srt?encoding=UTF-8&forced=1' 'srt?' 'ass?encoding=a;encoding=b' 'x?=v&k=&&;;k' 'plain'; do
     raw parser "$text"
 done
+# Numbers at the edges of the fast paths: 18 and 19 digits, the limits of 32 and 64 bits.
 for text in 0.5 -12 ' +7' 12abc 1e5 0x1A inf nan -0 .25 '1.5e-40' 99999999999999999999 '-9223372036854775808' \
-    ' 4294967296' 1e39 '0.000001e-39' 0x1p-149 ' -3.'; do
+    ' 4294967296' 1e39 '0.000001e-39' 0x1p-149 ' -3.' 999999999999999999 1000000000000000000 \
+    9223372036854775807 9223372036854775808 18446744073709551615 18446744073709551616 \
+    2147483648 -2147483649 000000000000000000001 0.12345678901234567890123456789; do
     for selector in '\000' '\001' '\002' '\003' '\004' '\005' '\120' '\221' '\322'; do
         seed convert "$selector%s" "$text"
     done
