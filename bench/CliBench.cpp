@@ -25,18 +25,22 @@ protected:
 };
 
 // Every line a valid node of one of the benchmark's option strings; with `failEvery`, every such
-// line holds a ratio out of range instead.
+// line is a compressor whose ratio is out of range instead.
 std::string NodeList(int failEvery)
 {
     const auto& cases = OptionCases();
     std::string list = "# generated node list\n";
     for (int i = 0; i < kLines; ++i)
     {
+        if (failEvery != 0 && i % failEvery == failEvery - 1)
+        {
+            list += "SettingsAudioCompressor\tlevelIn=2:ratio=30\n";
+            continue;
+        }
         const OptionCase& option = cases[static_cast<std::size_t>(i) % cases.size()];
         list += option.classId;
         list += '\t';
-        list += failEvery != 0 && i % failEvery == failEvery - 1 ? "levelIn=2:ratio=30"
-                                                                 : option.options;
+        list += option.options;
         list += '\n';
     }
     return list;
