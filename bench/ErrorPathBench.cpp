@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace Korvel::Bench
 {
@@ -86,6 +87,40 @@ void BM_Error_GetCallStack(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Error_GetCallStack);
+
+// The first throw of a thread symbolises its whole stack (the caches are per thread): each
+// iteration throws once from a new thread. Compare with the thread alone below.
+void BM_Error_SetterInNewThread(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        std::thread thread(
+            []
+            {
+                Proc::SettingsAudioCompressor settings;
+                try
+                {
+                    settings.SetRatio(30.f);
+                }
+                catch (const Proc::EffectException& e)
+                {
+                    benchmark::DoNotOptimize(&e);
+                }
+            });
+        thread.join();
+    }
+}
+BENCHMARK(BM_Error_SetterInNewThread)->Unit(benchmark::kMicrosecond);
+
+void BM_Error_NewThreadAlone(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        std::thread thread([] { benchmark::ClobberMemory(); });
+        thread.join();
+    }
+}
+BENCHMARK(BM_Error_NewThreadAlone)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Korvel::Bench
