@@ -5,6 +5,7 @@
 #include <Exception/Exception.h>
 #include <Proc/Settings/ProcException.h>
 
+#include <boost/exception/diagnostic_information.hpp>
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
 #include <gtest/gtest.h>
@@ -52,10 +53,25 @@ template <class E>
     }
     catch (const std::exception& e)
     {
-        return ::testing::AssertionFailure()
-               << "threw another type: " << typeid(e).name() << ": " << e.what();
+        return ::testing::AssertionFailure() << "threw another type:\n"
+                                             << boost::diagnostic_information(e);
     }
     return ::testing::AssertionFailure() << "did not throw";
+}
+
+// Runs `action`, which must not throw; a library exception that escapes is shown whole: type,
+// description, throw location and call stack.
+inline ::testing::AssertionResult DoesNotThrow(const std::function<void()>& action)
+{
+    try
+    {
+        action();
+    }
+    catch (const std::exception& e)
+    {
+        return ::testing::AssertionFailure() << "threw:\n" << boost::diagnostic_information(e);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // Runs `action`, which must throw std::logic_error whose message starts with `message` and a

@@ -1,0 +1,35 @@
+#include <Proc/Settings/AIFrameGeneratorSettings.h>
+
+namespace Korvel::Proc
+{
+
+const OptionTable<AIFrameGeneratorSettings>& AIFrameGeneratorSettings::Options()
+{
+    using S = AIFrameGeneratorSettings;
+    static const OptionTable<S> table{
+        // A model given by file replaces one given by data.
+        {"nnm_file",
+         [](S& s, std::string_view value)
+         {
+             s.m_model.binaryData.clear();
+             s.m_model.path = ParseValue<std::string>(value);
+         }},
+        {"nnm_type", Set(&S::SetModelType)},             // integer code, unchecked
+        {"resize_method", Set(&S::SetResizeMethod)},     // integer code, not a name; unchecked
+        {"resize_percents", Set(&S::SetResizePercents)}, // low 8 bits: 300 stores 44
+    };
+    return table;
+}
+
+void AIFrameGeneratorSettings::DeserializeSettings(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool AIFrameGeneratorSettings::operator==(const AIFrameGeneratorSettings& other) const
+{
+    return m_model == other.m_model && m_resizeMethod == other.m_resizeMethod &&
+           m_resizePercents == other.m_resizePercents;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,206 @@
+#include <Proc/Settings/SettingsEffectColorBalance.h>
+
+#include <Proc/Settings/AlmostEqual.h>
+#include <Proc/Settings/Registry.h>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+namespace
+{
+
+// Below `low`, `low`; otherwise the smaller of `high` and `value`.
+double Clamp(double value, double low, double high)
+{
+    return value < low ? low : std::min(high, value);
+}
+
+// Truncated toward zero, then clamped. Only finite values reach this: every stored filter-scale
+// value has been clamped into its range.
+int TruncateClamp(double value, int low, int high)
+{
+    const double truncated = std::trunc(value);
+    if (truncated < low)
+        return low;
+    if (truncated > high)
+        return high;
+    return static_cast<int>(truncated);
+}
+
+// The gamma maps, indexed by whether the user value is negative (filter value below 1).
+constexpr double kGammaSlope[] = {9.0, 0.9};
+constexpr double kGammaOffset[] = {1.0, 0.1};
+constexpr double kGammaReverseOffset[] = {-1.0, -0.1};
+
+// -100 .. 0 onto 0.1 .. 1, 0 .. 100 onto 1 .. 10; clamped to 0.1 .. 10.
+double GammaToFilter(int gamma)
+{
+    const bool negative = gamma < 0;
+    double x = negative ? static_cast<double>(gamma + 100) : static_cast<double>(gamma);
+    x = (x * kGammaSlope[negative]) / 100.0 + kGammaOffset[negative];
+    return Clamp(x, 0.1, 10.0);
+}
+
+int GammaToUser(double gamma)
+{
+    const bool below = gamma < 1.0;
+    const double r = ((gamma + kGammaReverseOffset[below]) * 100.0) / kGammaSlope[below] +
+                     (below ? -100.0 : 0.0);
+    return TruncateClamp(r, -100, 100);
+}
+
+// 180 stays 180; every other angle is wrapped into -180 .. 179. Computed in 64 bits, so the
+// whole 32-bit range wraps without overflow.
+int32_t WrapHue(int32_t hue)
+{
+    if (hue == 180)
+        return 180;
+    long long wrapped = (static_cast<long long>(hue) + 180) % 360;
+    if (wrapped < 0)
+        wrapped += 360;
+    return static_cast<int32_t>(wrapped - 180);
+}
+
+} // namespace
+
+const std::string SettingsEffectColorBalance::CLASS_ID = "$$COLOR_BALANCE$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorBalance)
+
+const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Options()
+{
+    using S = SettingsEffectColorBalance;
+    static const OptionTable<S> table{
+        {"brightness", Store(&S::m_brightness)},
+        {"contrast", Store(&S::m_contrast)},
+        {"saturation", Set(&S::SetSaturation)},
+        {"hue", [](S& s, std::string_view v) { s.m_hue = WrapHue(ParseValue<int32_t>(v)); }},
+        {"gamma", Set(&S::SetGamma)},
+        {"rg", Store(&S::m_gammaRed)},
+        {"gg", Store(&S::m_gammaGreen)},
+        {"bg", Store(&S::m_gammaBlue)},
+        {"weight", Store(&S::m_gammaWeight)},
+    };
+    return table;
+}
+
+void SettingsEffectColorBalance::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectColorBalance::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectColorBalance&>(other) == *this;
+}
+
+bool SettingsEffectColorBalance::IsEmpty() const
+{
+    return !IsLumaChanged() && !IsChromaChanged();
+}
+
+bool SettingsEffectColorBalance::operator==(const SettingsEffectColorBalance& other) const
+{
+    return AlmostEqual(m_saturation, other.m_saturation) && AlmostEqual(m_gamma, other.m_gamma) &&
+           m_brightness == other.m_brightness && m_contrast == other.m_contrast &&
+           m_hue == other.m_hue && m_gammaRed == other.m_gammaRed &&
+           m_gammaGreen == other.m_gammaGreen && m_gammaBlue == other.m_gammaBlue &&
+           m_gammaWeight == other.m_gammaWeight;
+}
+
+// -100 .. 0 onto 0 .. 1, 0 .. 100 onto 1 .. 3; clamped to 0 .. 3.
+void SettingsEffectColorBalance::SetSaturation(int saturation)
+{
+    double x;
+    if (saturation < 0)
+    {
+        x = static_cast<double>(saturation + 100);
+        x = x / 100.0 + 0.0;
+    }
+    else
+    {
+        x = static_cast<double>(saturation);
+        x = (x + x) / 100.0 + 1.0;
+    }
+    m_saturation = Clamp(x, 0.0, 3.0);
+}
+
+int SettingsEffectColorBalance::GetSaturation() const
+{
+    const double v = m_saturation;
+    const double r = v < 1.0 ? v * 100.0 + (-100.0) : ((v + (-1.0)) * 100.0) * 0.5 + 0.0;
+    return TruncateClamp(r, -100, 100);
+}
+
+void SettingsEffectColorBalance::SetGamma(int gamma)
+{
+    m_gamma = GammaToFilter(gamma);
+}
+
+int SettingsEffectColorBalance::GetGamma() const
+{
+    return GammaToUser(m_gamma);
+}
+
+// -255 .. 255 onto -1 .. 1. The sum is formed in double: the field may hold any 32-bit value.
+double SettingsEffectColorBalance::GetFFBrightness() const
+{
+    double x = static_cast<double>(m_brightness) + 255.0;
+    x = x + x;
+    x = x / 510.0;
+    x = x + (-1.0);
+    return Clamp(x, -1.0, 1.0);
+}
+
+// -127 .. 127 onto 0 .. 2.
+double SettingsEffectColorBalance::GetFFContrast() const
+{
+    double x = static_cast<double>(m_contrast) + 127.0;
+    x = x + x;
+    x = x / 254.0;
+    x = x + 0.0;
+    return Clamp(x, 0.0, 2.0);
+}
+
+double SettingsEffectColorBalance::GetFFGammaRed() const
+{
+    return GammaToFilter(m_gammaRed);
+}
+
+double SettingsEffectColorBalance::GetFFGammaGreen() const
+{
+    return GammaToFilter(m_gammaGreen);
+}
+
+double SettingsEffectColorBalance::GetFFGammaBlue() const
+{
+    return GammaToFilter(m_gammaBlue);
+}
+
+// 0 .. 100 onto 0 .. 1.
+double SettingsEffectColorBalance::GetFFGammaWeight() const
+{
+    double x = static_cast<double>(m_gammaWeight);
+    x = x / 100.0 + 0.0;
+    return Clamp(x, 0.0, 1.0);
+}
+
+bool SettingsEffectColorBalance::IsSaturationSet() const
+{
+    return !AlmostEqual(m_saturation, 1.0);
+}
+
+bool SettingsEffectColorBalance::IsGammaSet() const
+{
+    return !AlmostEqual(m_gamma, 1.0);
+}
+
+bool SettingsEffectColorBalance::IsLumaChanged() const
+{
+    return m_brightness != 0 || m_contrast != 0 || IsSaturationSet() || IsGammaSet() ||
+           m_gammaRed != 0 || m_gammaGreen != 0 || m_gammaBlue != 0;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,49 @@
+#include <Proc/Settings/SettingsEffectGlitchMpeg.h>
+
+#include <Proc/Settings/AlmostEqual.h>
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectGlitchMpeg::CLASS_ID = "EffectGlitchMpeg";
+KORVEL_REGISTER_SETTINGS(SettingsEffectGlitchMpeg)
+
+const OptionTable<SettingsEffectGlitchMpeg>& SettingsEffectGlitchMpeg::Options()
+{
+    using S = SettingsEffectGlitchMpeg;
+    static const OptionTable<S> table{
+        {"intensity", Set(&S::SetIntensity)},
+    };
+    return table;
+}
+
+void SettingsEffectGlitchMpeg::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectGlitchMpeg::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectGlitchMpeg&>(other) == *this;
+}
+
+bool SettingsEffectGlitchMpeg::IsEmpty() const
+{
+    return AlmostEqual(m_intensity, 0.f);
+}
+
+bool SettingsEffectGlitchMpeg::operator==(const SettingsEffectGlitchMpeg& other) const
+{
+    return m_intensity == other.m_intensity;
+}
+
+void SettingsEffectGlitchMpeg::SetIntensity(float intensity)
+{
+    KORVEL_REQUIRE(intensity >= 0.f, SettingsException,
+                   "Invalid intensity value. Must be greater or equal 0.0");
+    m_intensity = intensity;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <Proc/Settings/Export.h>
+#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Settings.h>
+
+namespace Korvel::Proc
+{
+
+// Security camera feed: a noisy picture with a random and a constant distortion. Comparable:
+// the three values exactly equal.
+class KORVEL_SETTINGS_EXPORT SettingsEffectGlitchSecurityCam : public Settings
+{
+public:
+    static const std::string CLASS_ID;
+
+    const std::string& GetClassId() const override { return CLASS_ID; }
+    Settings* Clone() const override { return new SettingsEffectGlitchSecurityCam(*this); }
+    bool IsEqualTo(const Settings& other) const override;
+    void Deserialize(const std::string& options) override;
+    static const OptionTable<SettingsEffectGlitchSecurityCam>& Options();
+
+    bool operator==(const SettingsEffectGlitchSecurityCam& other) const;
+
+    void SetIntensity(float intensity);             // >= 0
+    void SetRandDistortion(float randDistortion);   // 0 .. 3
+    void SetConstDistortion(float constDistortion); // 0 .. 0.5
+
+    float GetIntensity() const { return m_intensity; }
+    float GetRandDistortion() const { return m_randDistortion; }
+    float GetConstDistortion() const { return m_constDistortion; }
+
+private:
+    float m_intensity = 1.f;
+    float m_randDistortion = 1.4f;
+    float m_constDistortion = 0.15f;
+};
+
+} // namespace Korvel::Proc

@@ -1,0 +1,36 @@
+#include <Proc/Settings/SettingsEffectTelevision70s.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectTelevision70s::CLASS_ID = "EffectTelevision70s";
+KORVEL_REGISTER_SETTINGS(SettingsEffectTelevision70s)
+
+const OptionTable<SettingsEffectTelevision70s>& SettingsEffectTelevision70s::Options()
+{
+    using S = SettingsEffectTelevision70s;
+    static const OptionTable<S> table{
+        {"intensity", Store(&S::m_intensity)},
+        {"stripesWidth", Store(&S::m_stripesWidth)},
+    };
+    return table;
+}
+
+void SettingsEffectTelevision70s::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectTelevision70s::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectTelevision70s&>(other) == *this;
+}
+
+bool SettingsEffectTelevision70s::operator==(const SettingsEffectTelevision70s& other) const
+{
+    return m_intensity == other.m_intensity && m_stripesWidth == other.m_stripesWidth;
+}
+
+} // namespace Korvel::Proc

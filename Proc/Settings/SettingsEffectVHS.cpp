@@ -1,0 +1,36 @@
+#include <Proc/Settings/SettingsEffectVHS.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <algorithm>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectVHS::CLASS_ID = "$$EffectVHS$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectVHS)
+
+const OptionTable<SettingsEffectVHS>& SettingsEffectVHS::Options()
+{
+    using S = SettingsEffectVHS;
+    // The border has no key.
+    static const OptionTable<S> table{
+        {"speed", Store(&S::m_speed)},           {"relief", Store(&S::m_relief)},
+        {"smoothness", Store(&S::m_smoothness)}, {"shift", Store(&S::m_shift)},
+        {"intensity", Set(&S::SetIntensity)},
+    };
+    return table;
+}
+
+void SettingsEffectVHS::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+void SettingsEffectVHS::SetIntensity(float intensity)
+{
+    // The floor first: std::max returns it when the comparison fails, as it does for a NaN.
+    m_intensity = std::max(INTENSITY_MIN, intensity);
+}
+
+} // namespace Korvel::Proc

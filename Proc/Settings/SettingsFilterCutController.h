@@ -1,0 +1,100 @@
+#pragma once
+
+#include <Conf/AvTime.h>
+#include <Proc/Settings/Export.h>
+#include <Proc/Settings/Settings.h>
+
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <string>
+
+namespace Korvel::Proc
+{
+
+// One boundary of the interval list while it is rebuilt.
+struct PointInfo
+{
+    avTime time;
+    bool deleted;
+};
+
+// Which parts of a stream's timeline are kept and which are deleted, and the mapping between
+// source times and result times (the source with the deleted parts removed). Marks are added
+// one after the other, later marks overriding earlier ones; after every change the list is
+// rebuilt into sorted, contiguous intervals with alternating flags, each carrying the total
+// deleted length before it. Keeps the default Deserialize: there is no option-string form.
+//
+// Arithmetic on times saturates at the limits of avTime instead of overflowing.
+//
+// Lookups are const but update a cached interval index: concurrent lookups on one object need
+// the caller's synchronisation.
+class KORVEL_SETTINGS_EXPORT SettingsFilterCutController : public Settings
+{
+public:
+    struct Interval
+    {
+        avTime begin;  // first time of the interval
+        avTime end;    // first time after it (half-open)
+        avTime offset; // total length of the deleted intervals before this one
+        bool deleted;
+    };
+
+    static const std::string CLASS_ID;
+    // An interval end equal to this reaches the end of the stream; duration computations
+    // replace it by the stream's duration.
+    static constexpr avTime OPEN_END = 2592000000000;
+    // No time at all: the smallest avTime.
+    static constexpr avTime NO_TIME = std::numeric_limits<avTime>::min();
+
+    SettingsFilterCutController();
+
+    const std::string& GetClassId() const override { return CLASS_ID; }
+    Settings* Clone() const override { return new SettingsFilterCutController(*this); }
+    bool IsEqualTo(const Settings& other) const override;
+    bool operator==(const SettingsFilterCutController& other) const;
+    bool operator!=(const SettingsFilterCutController& other) const { return !(*this == other); }
+
+    // Marks [begin, end) as deleted or kept and rebuilds the list. The offset is recomputed by
+    // the rebuild; the argument has no effect.
+    void AddInterval(avTime begin, avTime end, avTime offset, bool deleted);
+    // Rebuilds the normalised list and forgets the cached index.
+    void UpdateOptimizedList();
+    // Back to the default state: everything deleted, meaning "no cut configured".
+    void Reset();
+    // Deletes from the end of the result until it is at most maxDuration long.
+    void CutToDuration(avTime maxDuration, avTime duration);
+
+    bool IsEnabled() const;
+    // The result duration of a stream of the given duration.
+    avTime GetOverallDuration(avTime duration) const;
+    // Index of the interval that holds t (negative t counts as 0); throws std::logic_error
+    // when no interval holds it.
+    int GetIntervalIndex(avTime t) const;
+    const Interval& GetOptInterval(int index) const;
+    avTime Source2Result(avTime t) const;
+    // The source time of result time t, or NO_TIME.
+    avTime Result2Source(avTime t) const;
+    bool IsPointDeleted(avTime t) const;
+    avTime GetIntervalLength(avTime t) const;
+    avTime GetIntervalBeginTime(avTime t) const;
+    avTime GetIntervalEndTime(avTime t) const;
+
+    const std::deque<Interval>& GetIntervalList() const { return m_intervals; }
+
+    // The midpoint the rebuild uses between two boundaries: (a + b) / 2 rounded toward zero,
+    // exact also where the sum does not fit in avTime.
+    static avTime Midpoint(avTime a, avTime b);
+
+private:
+    std::deque<Interval> m_intervals;
+    mutable int m_lastFoundIndex = -1;
+};
+
+// begin <= t < end.
+inline bool TimeInInterval(avTime t, const SettingsFilterCutController::Interval& interval)
+{
+    return interval.begin <= t && t < interval.end;
+}
+
+} // namespace Korvel::Proc

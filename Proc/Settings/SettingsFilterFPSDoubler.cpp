@@ -1,0 +1,22 @@
+#include <Proc/Settings/SettingsFilterFPSDoubler.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsFilterFPSDoubler::CLASS_ID = "FilterFPSDoubler";
+KORVEL_REGISTER_SETTINGS(SettingsFilterFPSDoubler)
+
+bool SettingsFilterFPSDoubler::IsEqualTo(const Settings& other) const
+{
+    const auto& same = dynamic_cast<const SettingsFilterFPSDoubler&>(other);
+    return same.GetFrameGeneratorSettings() == GetFrameGeneratorSettings();
+}
+
+void SettingsFilterFPSDoubler::Deserialize(const std::string& options)
+{
+    DeserializeSettings(options);
+}
+
+} // namespace Korvel::Proc

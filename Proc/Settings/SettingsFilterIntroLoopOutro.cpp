@@ -1,0 +1,17 @@
+#include <Proc/Settings/SettingsFilterIntroLoopOutro.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsFilterIntroLoopOutro::CLASS_ID = "FilterIntroLoopOutro";
+KORVEL_REGISTER_SETTINGS(SettingsFilterIntroLoopOutro)
+
+bool SettingsFilterIntroLoopOutro::operator==(const SettingsFilterIntroLoopOutro& other) const
+{
+    return m_duration == other.m_duration && m_intro == other.m_intro && m_outro == other.m_outro &&
+           m_loopMinCount == other.m_loopMinCount;
+}
+
+} // namespace Korvel::Proc

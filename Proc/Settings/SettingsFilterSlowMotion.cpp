@@ -1,0 +1,22 @@
+#include <Proc/Settings/SettingsFilterSlowMotion.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsFilterSlowMotion::CLASS_ID = "FilterSlowMotion";
+KORVEL_REGISTER_SETTINGS(SettingsFilterSlowMotion)
+
+bool SettingsFilterSlowMotion::IsEqualTo(const Settings& other) const
+{
+    const auto& same = dynamic_cast<const SettingsFilterSlowMotion&>(other);
+    return same.GetFrameGeneratorSettings() == GetFrameGeneratorSettings();
+}
+
+void SettingsFilterSlowMotion::Deserialize(const std::string& options)
+{
+    DeserializeSettings(options);
+}
+
+} // namespace Korvel::Proc

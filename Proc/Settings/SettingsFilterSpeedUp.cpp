@@ -1,0 +1,51 @@
+#include <Proc/Settings/SettingsFilterSpeedUp.h>
+
+#include <Proc/Settings/AlmostEqual.h>
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+#include <limits>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsFilterSpeedUp::CLASS_ID = "$$FILTER_SPEED$$";
+KORVEL_REGISTER_SETTINGS(SettingsFilterSpeedUp)
+
+const OptionTable<SettingsFilterSpeedUp>& SettingsFilterSpeedUp::Options()
+{
+    using S = SettingsFilterSpeedUp;
+    static const OptionTable<S> table{
+        {"speed", Set(&S::SetSpeedUp)},
+    };
+    return table;
+}
+
+void SettingsFilterSpeedUp::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsFilterSpeedUp::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsFilterSpeedUp&>(other) == *this;
+}
+
+bool SettingsFilterSpeedUp::IsEmpty() const
+{
+    return AlmostEqual(m_speed, 1.0);
+}
+
+bool SettingsFilterSpeedUp::operator==(const SettingsFilterSpeedUp& other) const
+{
+    return AlmostEqual(m_speed, other.m_speed);
+}
+
+void SettingsFilterSpeedUp::SetSpeedUp(double speed)
+{
+    KORVEL_REQUIRE_RANGE(speed, 0.0, std::numeric_limits<double>::infinity(), SettingsException,
+                         "Invalid speed");
+    m_speed = speed;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,26 @@
+#include <Proc/Settings/SettingsTransitionCross.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionCross::CLASS_ID = "TransitionCross";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionCross)
+
+const OptionTable<SettingsTransitionCross>& SettingsTransitionCross::Options()
+{
+    using S = SettingsTransitionCross;
+    static const OptionTable<S> table{
+        // Any positive integer is true; zero and negative ones are false.
+        {"cross", [](S& s, std::string_view v) { s.m_cross2 = ParseValue<int>(v) > 0; }},
+    };
+    return table;
+}
+
+void SettingsTransitionCross::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

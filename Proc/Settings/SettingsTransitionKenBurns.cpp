@@ -1,0 +1,81 @@
+#include <Proc/Settings/SettingsTransitionKenBurns.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionKenBurns::CLASS_ID = "$$TransitionKenBurns$$";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionKenBurns)
+
+const OptionTable<SettingsTransitionKenBurns>& SettingsTransitionKenBurns::Options()
+{
+    using S = SettingsTransitionKenBurns;
+    static const OptionTable<S> table{
+        {"direction", Store(&S::m_direction)},
+        // Read as int, then taken as unsigned: a negative percent arrives huge and is rejected.
+        {"fade", Set<int>(&S::SetFade)},
+        {"zoom", Set<int>(&S::SetZoom)},
+    };
+    return table;
+}
+
+void SettingsTransitionKenBurns::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+void SettingsTransitionKenBurns::SetFade(unsigned int percent)
+{
+    if (percent > FADE_MAX_PERCENT)
+        KORVEL_THROW_LOGIC("Incorrect value passed");
+    m_fade = static_cast<float>(percent) / 100.f;
+}
+
+void SettingsTransitionKenBurns::SetZoom(unsigned int percent)
+{
+    if (percent > ZOOM_MAX_PERCENT)
+        KORVEL_THROW_LOGIC("Incorrect value passed");
+    m_zoom = static_cast<float>(percent) / 100.f;
+}
+
+SettingsTransitionKenBurns::DirMat SettingsTransitionKenBurns::GetDirection() const
+{
+    float dx = 0.f;
+    float dy = 0.f;
+    switch (m_direction)
+    {
+    case Still:
+        break;
+    case PlusX:
+        dx = 1.f;
+        break;
+    case MinusX:
+        dx = -1.f;
+        break;
+    case PlusY:
+        dy = 1.f;
+        break;
+    case MinusY:
+        dy = -1.f;
+        break;
+    case PlusXPlusY:
+        dx = 1.f, dy = 1.f;
+        break;
+    case PlusXMinusY:
+        dx = 1.f, dy = -1.f;
+        break;
+    case MinusXPlusY:
+        dx = -1.f, dy = 1.f;
+        break;
+    case MinusXMinusY:
+        dx = -1.f, dy = -1.f;
+        break;
+    default:
+        KORVEL_THROW_LOGIC("Incorrect value passed, use enumerated value");
+    }
+    return {-1.f + dx, -1.f + dy, 1.f + dx, -1.f + dy, 1.f + dx, 1.f + dy, -1.f + dx, 1.f + dy};
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,25 @@
+#include <Proc/Settings/SettingsTransitionLens.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionLens::CLASS_ID = "$$TransitionLens$$";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionLens)
+
+const OptionTable<SettingsTransitionLens>& SettingsTransitionLens::Options()
+{
+    using S = SettingsTransitionLens;
+    static const OptionTable<S> table{
+        {"type", Store(&S::m_type)},
+    };
+    return table;
+}
+
+void SettingsTransitionLens::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,25 @@
+#include <Proc/Settings/SettingsTransitionPixels.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionPixels::CLASS_ID = "TransitionPixels";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionPixels)
+
+const OptionTable<SettingsTransitionPixels>& SettingsTransitionPixels::Options()
+{
+    using S = SettingsTransitionPixels;
+    static const OptionTable<S> table{
+        {"type", Store(&S::m_type)},
+    };
+    return table;
+}
+
+void SettingsTransitionPixels::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <Proc/Settings/Export.h>
+#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Settings.h>
+
+#include <cstdint>
+
+namespace Korvel::Proc
+{
+
+// Pixels: the picture dissolves through growing pixels. Not comparable.
+class KORVEL_SETTINGS_EXPORT SettingsTransitionPixels : public Settings
+{
+public:
+    enum Type : int32_t
+    {
+        Square = 0,
+        Random = 1,
+    };
+
+    static const std::string CLASS_ID;
+
+    const std::string& GetClassId() const override { return CLASS_ID; }
+    Settings* Clone() const override { return new SettingsTransitionPixels(*this); }
+    void Deserialize(const std::string& options) override;
+    static const OptionTable<SettingsTransitionPixels>& Options();
+
+    void SetType(Type type) { m_type = type; }
+
+    Type GetType() const { return m_type; }
+
+private:
+    Type m_type = Square;
+};
+
+} // namespace Korvel::Proc

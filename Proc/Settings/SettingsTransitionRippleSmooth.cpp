@@ -1,0 +1,26 @@
+#include <Proc/Settings/SettingsTransitionRippleSmooth.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionRippleSmooth::CLASS_ID = "$$TransitionRippleSmooth$$";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionRippleSmooth)
+
+const OptionTable<SettingsTransitionRippleSmooth>& SettingsTransitionRippleSmooth::Options()
+{
+    using S = SettingsTransitionRippleSmooth;
+    static const OptionTable<S> table{
+        {"freq", Store(&S::m_freq)},
+        {"ampl", Store(&S::m_ampl)},
+    };
+    return table;
+}
+
+void SettingsTransitionRippleSmooth::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,25 @@
+#include <Proc/Settings/SettingsTransitionScale.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionScale::CLASS_ID = "$$TransitionScale$$";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionScale)
+
+const OptionTable<SettingsTransitionScale>& SettingsTransitionScale::Options()
+{
+    using S = SettingsTransitionScale;
+    static const OptionTable<S> table{
+        {"type", Store(&S::m_type)},
+    };
+    return table;
+}
+
+void SettingsTransitionScale::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

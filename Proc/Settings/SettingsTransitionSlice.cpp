@@ -1,0 +1,88 @@
+#include <Proc/Settings/SettingsTransitionSlice.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+#include <type_traits>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionSlice::CLASS_ID = "TransitionSlice";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionSlice)
+
+const OptionTable<SettingsTransitionSlice>& SettingsTransitionSlice::Options()
+{
+    using S = SettingsTransitionSlice;
+    // A layout code read as unsigned long; one above `largest` throws `what` followed by
+    // `largest`. A negative text reads as a huge code and is rejected the same way.
+    const auto upTo = [](auto field, unsigned long largest, const char* what)
+    {
+        return [field, largest, message = what + std::to_string(largest)](S& s, std::string_view v)
+        {
+            using Field = std::remove_reference_t<decltype(s.*field)>;
+            const unsigned long code = ParseValue<unsigned long>(v);
+            KORVEL_REQUIRE(code <= largest, SettingsException, message);
+            s.*field = static_cast<Field>(code);
+        };
+    };
+    static const OptionTable<S> table{
+        {"max_blur", Set(&S::SetMaxBlurScale)},
+        {"blur_power", Set(&S::SetBlurBoostPower)},
+        {"motion_power", Set(&S::SetMotionBoostPower)},
+        // Read as unsigned long, then narrowed to int: "-1" comes back as -1 and is rejected.
+        {"slices_count", Set<unsigned long>(&S::SetSlicesCount)},
+        {"percent_of_slices_times_shift", Set(&S::SetPercentOfSlicesTimeShift)},
+        {"slices_type", upTo(&S::m_slicesType, 10, "Slices type must be less then: ")},
+        {"slices_numbering_rule",
+         upTo(&S::m_slicesNumberingRule, 1, "Slices numbering rule must be less then: ")},
+        {"slices_direction_rule",
+         upTo(&S::m_slicesDirectionRule, 3, "Slices direction rule must be less then: ")},
+        {"base_transition_type",
+         upTo(&S::m_baseTransitionType, 1, "Base transition type must be less then: ")},
+    };
+    return table;
+}
+
+void SettingsTransitionSlice::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+void SettingsTransitionSlice::SetMaxBlurScale(double maxBlurScale)
+{
+    KORVEL_REQUIRE_RANGE(maxBlurScale, 0.0, 1.0, SettingsException,
+                         "Blur scale must be in [0.0, 1.0] range");
+    m_maxBlurScale = maxBlurScale;
+}
+
+void SettingsTransitionSlice::SetMotionBoostPower(double motionBoostPower)
+{
+    KORVEL_REQUIRE(motionBoostPower >= 0.0, SettingsException,
+                   "Motion power must be greater or equal then 0.");
+    m_motionBoostPower = motionBoostPower;
+}
+
+void SettingsTransitionSlice::SetBlurBoostPower(double blurBoostPower)
+{
+    KORVEL_REQUIRE(blurBoostPower >= 0.0, SettingsException,
+                   "Blur power must be greater or equal then 0.");
+    m_blurBoostPower = blurBoostPower;
+}
+
+void SettingsTransitionSlice::SetPercentOfSlicesTimeShift(double percentOfSlicesTimeShift)
+{
+    KORVEL_REQUIRE_RANGE(
+        percentOfSlicesTimeShift, 0.0, 1.0, SettingsException,
+        "\"percent_of_slices_times_shift\" must be greater or equal then 0 and less or equal 1.0");
+    m_percentOfSlicesTimeShift = percentOfSlicesTimeShift;
+}
+
+void SettingsTransitionSlice::SetSlicesCount(int slicesCount)
+{
+    KORVEL_REQUIRE(slicesCount >= 2, SettingsException,
+                   "Slices count must be greater or equal then 2.");
+    m_slicesCount = slicesCount;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,25 @@
+#include <Proc/Settings/SettingsTransitionSlide.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionSlide::CLASS_ID = "$$TransitionSlide$$";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionSlide)
+
+const OptionTable<SettingsTransitionSlide>& SettingsTransitionSlide::Options()
+{
+    using S = SettingsTransitionSlide;
+    static const OptionTable<S> table{
+        {"direction", Store(&S::m_direction)},
+    };
+    return table;
+}
+
+void SettingsTransitionSlide::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,25 @@
+#include <Proc/Settings/SettingsTransitionSpiral.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionSpiral::CLASS_ID = "$$TransitionSpiral$$";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionSpiral)
+
+const OptionTable<SettingsTransitionSpiral>& SettingsTransitionSpiral::Options()
+{
+    using S = SettingsTransitionSpiral;
+    static const OptionTable<S> table{
+        {"type", Store(&S::m_type)},
+    };
+    return table;
+}
+
+void SettingsTransitionSpiral::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,62 @@
+#include <Proc/Settings/SettingsTransitionWhipe.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsTransitionWhipe::CLASS_ID = "TransitionWhipe";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionWhipe)
+
+const OptionTable<SettingsTransitionWhipe>& SettingsTransitionWhipe::Options()
+{
+    using S = SettingsTransitionWhipe;
+    static const OptionTable<S> table{
+        {"horizontal_direction",
+         [](S& s, std::string_view v)
+         {
+             const int step = ParseValue<int>(v);
+             KORVEL_REQUIRE_RANGE(step, -1, 1, SettingsException, "Invalid horizontal direction");
+             s.m_hDirection = static_cast<hDirection>(step);
+         }},
+        {"vertical_direction",
+         [](S& s, std::string_view v)
+         {
+             const int step = ParseValue<int>(v);
+             KORVEL_REQUIRE_RANGE(step, -1, 1, SettingsException, "Invalid vertical direction");
+             s.m_vDirection = static_cast<vDirection>(step);
+         }},
+        {"max_blur", Set(&S::SetMaxBlurScale)},
+        // The two powers are stored as written, negative ones included.
+        {"motion_boost_power", Store(&S::m_motionBoostPower)},
+        {"blur_boost_power", Store(&S::m_blurBoostPower)},
+    };
+    return table;
+}
+
+void SettingsTransitionWhipe::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsTransitionWhipe::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsTransitionWhipe&>(other) == *this;
+}
+
+bool SettingsTransitionWhipe::operator==(const SettingsTransitionWhipe& other) const
+{
+    return m_maxBlurScale == other.m_maxBlurScale &&
+           m_motionBoostPower == other.m_motionBoostPower &&
+           m_blurBoostPower == other.m_blurBoostPower && m_hDirection == other.m_hDirection &&
+           m_vDirection == other.m_vDirection;
+}
+
+void SettingsTransitionWhipe::SetMaxBlurScale(double maxBlurScale)
+{
+    KORVEL_REQUIRE_RANGE(maxBlurScale, 0.0, 1.0, SettingsException, "Invalid max_blur parameter");
+    m_maxBlurScale = maxBlurScale;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,155 @@
+#include <Proc/Settings/SettingsTransitionWithEffects.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/SettingsEffectGlitchMpeg.h>
+#include <Proc/Settings/SettingsEffectGlitchSecurityCam.h>
+#include <Proc/Settings/SettingsTransitionCrossfade.h>
+#include <Proc/Settings/SettingsTransitionFlash.h>
+#include <Proc/Settings/SettingsTransitionWhipe.h>
+#include <Proc/Settings/SettingsTransitionWipe.h>
+#include <Proc/Settings/SettingsTransitionZoom.h>
+#include <Proc/Settings/Throw.h>
+
+#include <utility>
+
+namespace Korvel::Proc
+{
+namespace
+{
+
+bool IsSupportedEffect(const std::string& id)
+{
+    return id == SettingsEffectGlitchMpeg::CLASS_ID ||
+           id == SettingsEffectGlitchSecurityCam::CLASS_ID;
+}
+
+template <class T> std::shared_ptr<Settings> Make()
+{
+    return std::make_shared<T>();
+}
+
+// The transitions an option string can build, in the order their identifiers are tried.
+struct BuildableTransition
+{
+    const std::string& id;
+    std::shared_ptr<Settings> (*make)();
+};
+const BuildableTransition kTransitions[] = {
+    {SettingsTransitionFlash::CLASS_ID, &Make<SettingsTransitionFlash>},
+    {SettingsTransitionWhipe::CLASS_ID, &Make<SettingsTransitionWhipe>},
+    {SettingsTransitionWipe::CLASS_ID, &Make<SettingsTransitionWipe>},
+    {SettingsTransitionCrossfade::CLASS_ID, &Make<SettingsTransitionCrossfade>},
+    {SettingsTransitionZoom::CLASS_ID, &Make<SettingsTransitionZoom>},
+};
+
+// An inner object: the value without its enclosing quotes, split at its first '=' into the
+// identifier and the object's own option string (empty without '=').
+std::pair<std::string, std::string> SplitInner(std::string_view value)
+{
+    std::string text = Core::Utils::RemoveQuotes(value);
+    const std::size_t at = text.find('=');
+    if (at == std::string::npos)
+        return {std::move(text), std::string()};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+} // namespace
+
+const std::string SettingsTransitionWithEffects::CLASS_ID = "TransitionWithEffects";
+KORVEL_REGISTER_SETTINGS(SettingsTransitionWithEffects)
+
+const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects::Options()
+{
+    using S = SettingsTransitionWithEffects;
+    const auto effect = [](S& s, std::string_view v) { s.ReadEffect(v); };
+    // Every effect key is read in index order; a missing one does not end the list.
+    static const OptionTable<S> table{
+        {"power_scale", Set(&S::SetPowerScale)},
+        {"intensity_multiplier", Set(&S::SetIntensityMultiplier)},
+        {"transition_filling", Set(&S::SetTransitionFilling)},
+        {"transition", [](S& s, std::string_view v) { s.ReadTransition(v); }},
+        {"effect0", effect},
+        {"effect1", effect},
+        {"effect2", effect},
+        {"effect3", effect},
+        {"effect4", effect},
+        {"effect5", effect},
+        {"effect6", effect},
+        {"effect7", effect},
+        {"effect8", effect},
+        {"effect9", effect},
+    };
+    return table;
+}
+
+void SettingsTransitionWithEffects::Deserialize(const std::string& options)
+{
+    if (options.empty())
+        return;
+    m_transition.reset();
+    m_effects.clear();
+    Options().Deserialize(*this, options);
+}
+
+void SettingsTransitionWithEffects::ReadTransition(std::string_view value)
+{
+    const auto [id, options] = SplitInner(value);
+    for (const BuildableTransition& candidate : kTransitions)
+    {
+        if (candidate.id == id)
+        {
+            // Stored before it reads its options: it stays when its own Deserialize throws.
+            m_transition = candidate.make();
+            m_transition->Deserialize(options);
+            return;
+        }
+    }
+    KORVEL_THROW(SettingsException, "Invalid transition for deserializing: '" + id + "'");
+}
+
+void SettingsTransitionWithEffects::ReadEffect(std::string_view value)
+{
+    const auto [id, options] = SplitInner(value);
+    KORVEL_REQUIRE(IsSupportedEffect(id), SettingsException,
+                   "'" + id + "' effect not suitable for use here");
+    std::shared_ptr<Settings> effect;
+    if (id == SettingsEffectGlitchMpeg::CLASS_ID)
+        effect = std::make_shared<SettingsEffectGlitchMpeg>();
+    else
+        effect = std::make_shared<SettingsEffectGlitchSecurityCam>();
+    // Appended only once its own options are read.
+    effect->Deserialize(options);
+    m_effects.push_back(std::move(effect));
+}
+
+void SettingsTransitionWithEffects::AddEffect(std::shared_ptr<Settings> effect)
+{
+    KORVEL_REQUIRE(effect != nullptr, SettingsException, "Empty effect not suitable for use here");
+    KORVEL_REQUIRE(IsSupportedEffect(effect->GetClassId()), SettingsException,
+                   "'" + effect->GetClassId() + "' effect not suitable for use here");
+    m_effects.push_back(std::move(effect));
+}
+
+void SettingsTransitionWithEffects::SetTransitionFilling(double transitionFilling)
+{
+    KORVEL_REQUIRE(transitionFilling > 0.0 && transitionFilling <= 1.0, SettingsException,
+                   "Invalid transition_filling. Must be greater 0.0 and less or equal 1.0 (0.0; "
+                   "1.0]");
+    m_transitionFilling = transitionFilling;
+}
+
+void SettingsTransitionWithEffects::SetPowerScale(double powerScale)
+{
+    KORVEL_REQUIRE(powerScale >= 0.0, SettingsException,
+                   "Invalid power_scale parameter. Must be greater or equal zero.");
+    m_powerScale = powerScale;
+}
+
+void SettingsTransitionWithEffects::SetIntensityMultiplier(double intensityMultiplier)
+{
+    KORVEL_REQUIRE(intensityMultiplier > 0.0, SettingsException,
+                   "Invalid intensity_multiplier parameter. Must be greater then zero.");
+    m_intensityMultiplier = intensityMultiplier;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds everything with warnings as errors, and runs every test.
+# With --sanitize, builds and runs them under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+if [ "${1:-}" = "--sanitize" ]; then
+    dir=build/asan
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON \
+          -DKORVEL_BUILD_BENCHMARKS=OFF
+else
+    dir=build/tests
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$dir" -j "$jobs"
+export KORVEL_REQUIRE_COMMA_LOCALE=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"

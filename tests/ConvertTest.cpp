@@ -1,0 +1,280 @@
+// The locale-independent conversions must behave exactly as the standard ones do in the "C"
+// locale, and keep doing so when the process runs in a locale with a decimal comma.
+
+#include <Core/Utils/Convert.h>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace Korvel::Core::Utils;
+
+// The outcome of one conversion: a value and the consumed length, or the exception's kind.
+template <class T> struct Outcome
+{
+    std::string kind; // "value", "invalid", "range"
+    T value{};
+    std::size_t index = 0;
+
+    bool operator==(const Outcome& o) const
+    {
+        if (kind != o.kind)
+            return false;
+        if (kind != "value")
+            return true;
+        if (index != o.index)
+            return false;
+        if constexpr (std::is_floating_point_v<T>)
+        {
+            if (std::isnan(value) || std::isnan(o.value))
+                return std::isnan(value) && std::isnan(o.value);
+            return std::memcmp(&value, &o.value, sizeof value) == 0; // sign of zero included
+        }
+        else
+            return value == o.value;
+    }
+};
+
+template <class T, class F> Outcome<T> Convert(F convert)
+{
+    Outcome<T> outcome;
+    try
+    {
+        outcome.value = convert(&outcome.index);
+        outcome.kind = "value";
+    }
+    catch (const std::invalid_argument&)
+    {
+        outcome.kind = "invalid";
+    }
+    catch (const std::out_of_range&)
+    {
+        outcome.kind = "range";
+    }
+    return outcome;
+}
+
+template <class T> std::ostream& operator<<(std::ostream& out, const Outcome<T>& o)
+{
+    return out << o.kind << " " << o.value << " idx " << o.index;
+}
+
+// Texts built from the pieces numbers are made of, with the odd ones mixed in.
+std::vector<std::string> GeneratedTexts(std::size_t count)
+{
+    static const std::vector<std::string> pieces = {"0",
+                                                    "1",
+                                                    "7",
+                                                    "9",
+                                                    "12",
+                                                    "255",
+                                                    "65535",
+                                                    "2147483647",
+                                                    "2147483648",
+                                                    "4294967295",
+                                                    "4294967296",
+                                                    "9223372036854775807",
+                                                    "9223372036854775808",
+                                                    "18446744073709551615",
+                                                    "18446744073709551616",
+                                                    "99999999999999999999999",
+                                                    ".",
+                                                    ".5",
+                                                    "5.",
+                                                    "0.1",
+                                                    "3.14159",
+                                                    "e",
+                                                    "E",
+                                                    "e5",
+                                                    "e-5",
+                                                    "e+40",
+                                                    "e-40",
+                                                    "e310",
+                                                    "e-310",
+                                                    "e-330",
+                                                    "x",
+                                                    "0x",
+                                                    "0x1A",
+                                                    "0X1p3",
+                                                    "p-2",
+                                                    "inf",
+                                                    "INF",
+                                                    "infinity",
+                                                    "nan",
+                                                    "NaN",
+                                                    "nan(123)",
+                                                    "-",
+                                                    "+",
+                                                    " ",
+                                                    "\t",
+                                                    "\n",
+                                                    "abc",
+                                                    "z",
+                                                    ",",
+                                                    ",5",
+                                                    ":",
+                                                    "=",
+                                                    "'",
+                                                    "\"",
+                                                    "0000",
+                                                    "1e",
+                                                    "1.5e3",
+                                                    "340282346638528859811704183484516925440",
+                                                    "1e38",
+                                                    "1e39",
+                                                    "1e-38",
+                                                    "1e-45",
+                                                    "1e-46",
+                                                    "1.7976931348623157e308",
+                                                    "2e308",
+                                                    "4.9e-324",
+                                                    "2e-324"};
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 4);
+    std::vector<std::string> texts(pieces);
+    texts.push_back("");
+    while (texts.size() < count)
+    {
+        std::string text;
+        for (int i = length(random); i > 0; --i)
+            text += pieces[pick(random)];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+class ConvertEquivalence : public ::testing::Test
+{
+protected:
+    void SetUp() override { std::setlocale(LC_ALL, "C"); }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+
+    // In the "C" locale the standard functions are the reference.
+    static void ExpectSameAsStandard(const std::vector<std::string>& texts)
+    {
+        for (const std::string& text : texts)
+        {
+            SCOPED_TRACE("text \"" + text + "\"");
+            EXPECT_EQ(Convert<int>([&](std::size_t* i) { return StoI(text, i); }),
+                      Convert<int>([&](std::size_t* i) { return std::stoi(text, i, 10); }));
+            EXPECT_EQ(
+                Convert<unsigned long>([&](std::size_t* i) { return StoUL(text, i); }),
+                Convert<unsigned long>([&](std::size_t* i) { return std::stoul(text, i, 10); }));
+            EXPECT_EQ(Convert<long long>([&](std::size_t* i) { return StoLL(text, i); }),
+                      Convert<long long>([&](std::size_t* i) { return std::stoll(text, i, 10); }));
+            EXPECT_EQ(Convert<unsigned long long>([&](std::size_t* i) { return StoULL(text, i); }),
+                      Convert<unsigned long long>([&](std::size_t* i)
+                                                  { return std::stoull(text, i, 10); }));
+            EXPECT_EQ(Convert<float>([&](std::size_t* i) { return StoF(text, i); }),
+                      Convert<float>([&](std::size_t* i) { return std::stof(text, i); }));
+            EXPECT_EQ(Convert<double>([&](std::size_t* i) { return StoD(text, i); }),
+                      Convert<double>([&](std::size_t* i) { return std::stod(text, i); }));
+        }
+    }
+};
+
+TEST_F(ConvertEquivalence, MatchesStandardFunctionsInTheCLocale)
+{
+    ExpectSameAsStandard(GeneratedTexts(20000));
+}
+
+TEST_F(ConvertEquivalence, RandomDecimalsRoundExactlyAsTheStandardDoes)
+{
+    // The fast path for plain decimals must round as strtod does, digit for digit.
+    std::mt19937_64 random(99);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; ++i)
+    {
+        std::string text = (random() % 3 == 0) ? "-" : "";
+        text += std::to_string(random() % 100000000);
+        text += ".";
+        for (int digits = static_cast<int>(random() % 22); digits > 0; --digits)
+            text += static_cast<char>('0' + random() % 10);
+        texts.push_back(text);
+    }
+    ExpectSameAsStandard(texts);
+}
+
+TEST(ConvertLocale, CommaDecimalLocaleDoesNotChangeResults)
+{
+    const std::vector<std::string> texts = GeneratedTexts(3000);
+    std::vector<double> doubles;
+    std::vector<float> floats;
+    std::vector<std::string> kinds;
+    std::setlocale(LC_ALL, "C");
+    for (const std::string& text : texts)
+    {
+        const auto d = Convert<double>([&](std::size_t* i) { return StoD(text, i); });
+        const auto f = Convert<float>([&](std::size_t* i) { return StoF(text, i); });
+        doubles.push_back(d.value);
+        floats.push_back(f.value);
+        kinds.push_back(d.kind + f.kind);
+    }
+
+    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+    const char* chosen = nullptr;
+    for (const char* name : commaLocales)
+    {
+        if (std::setlocale(LC_ALL, name) != nullptr)
+        {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen == nullptr)
+    {
+        if (std::getenv("KORVEL_REQUIRE_COMMA_LOCALE") != nullptr)
+            FAIL() << "no locale with a decimal comma is installed";
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    // The premise: here the standard conversion reads only the integer part.
+    ASSERT_EQ(std::stod("0.5"), 0.0) << chosen;
+
+    EXPECT_EQ(StoD("0.5"), 0.5);
+    EXPECT_EQ(StoF("1.25e1"), 12.5f);
+    EXPECT_EQ(StoD("0,5"), 0.0); // the comma is not a decimal separator here either
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        SCOPED_TRACE("text \"" + texts[i] + "\"");
+        const auto d = Convert<double>([&](std::size_t* x) { return StoD(texts[i], x); });
+        const auto f = Convert<float>([&](std::size_t* x) { return StoF(texts[i], x); });
+        EXPECT_EQ(d.kind + f.kind, kinds[i]);
+        if (d.kind == "value" && !std::isnan(d.value))
+        {
+            EXPECT_EQ(d.value, doubles[i]);
+        }
+        if (f.kind == "value" && !std::isnan(f.value))
+        {
+            EXPECT_EQ(f.value, floats[i]);
+        }
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(Convert, NarrowingAndErrorsFollowTheStandardRules)
+{
+    EXPECT_EQ(StoI("12abc"), 12);
+    EXPECT_EQ(StoI("7.9"), 7);
+    EXPECT_EQ(StoI("  -3"), -3);
+    EXPECT_EQ(StoUL("-1"), std::numeric_limits<unsigned long>::max()); // strtoul negates
+    EXPECT_THROW(StoI("2147483648"), std::out_of_range);
+    EXPECT_THROW(StoI("yes"), std::invalid_argument);
+    EXPECT_THROW(StoI(""), std::invalid_argument);
+    EXPECT_THROW(StoF("1e39"), std::out_of_range);
+    EXPECT_THROW(StoD("1e-400"), std::out_of_range);
+    // A value that is not terminated where the text ends is read only up to its end.
+    const std::string text = "12345";
+    EXPECT_EQ(StoI(std::string_view(text).substr(0, 2)), 12);
+    EXPECT_EQ(StoD(std::string(100, '1').append(".5")), std::stod(std::string(100, '1') + ".5"));
+}
+
+} // namespace

@@ -1,0 +1,440 @@
+#include "CutControllerOracle.h"
+#include "TestSupport.h"
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/SettingsAudioCompressor.h>
+#include <Proc/Settings/SettingsFilterCutController.h>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace
+{
+
+using Korvel::avTime;
+using Korvel::Proc::SettingsFilterCutController;
+using Korvel::Test::CutControllerOracle;
+using Korvel::Test::ThrowsLogic;
+using Interval = SettingsFilterCutController::Interval;
+
+constexpr avTime kOpen = SettingsFilterCutController::OPEN_END;
+constexpr avTime kNoTime = SettingsFilterCutController::NO_TIME;
+constexpr avTime kMax = std::numeric_limits<avTime>::max();
+constexpr avTime kMin = std::numeric_limits<avTime>::min();
+const char* const kNotFound = "Can't find interval in SettingsFilterCutController";
+
+struct Expected
+{
+    avTime begin;
+    avTime end;
+    avTime offset;
+    bool deleted;
+};
+
+std::string Describe(const std::deque<Interval>& list)
+{
+    std::ostringstream out;
+    for (const Interval& i : list)
+        out << "[" << i.begin << ", " << i.end << ") offset " << i.offset
+            << (i.deleted ? " deleted" : " kept") << "; ";
+    return out.str();
+}
+
+::testing::AssertionResult HasIntervals(const SettingsFilterCutController& cut,
+                                        const std::vector<Expected>& expected)
+{
+    std::deque<Interval> list;
+    for (const Expected& e : expected)
+        list.push_back({e.begin, e.end, e.offset, e.deleted});
+    const std::string got = Describe(cut.GetIntervalList());
+    if (got != Describe(list))
+        return ::testing::AssertionFailure() << "got " << got << "expected " << Describe(list);
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CutController, DefaultStateMeansNoCut)
+{
+    SettingsFilterCutController cut;
+    EXPECT_TRUE(HasIntervals(cut, {{0, kOpen, kNoTime, true}}));
+    EXPECT_FALSE(cut.IsEnabled());
+    EXPECT_EQ(cut.GetOverallDuration(1234), 1234);
+    EXPECT_TRUE(cut.IsPointDeleted(5));
+    EXPECT_EQ(cut.Result2Source(5), kNoTime);
+    EXPECT_EQ(cut.GetIntervalIndex(-5), 0);
+    EXPECT_EQ(cut.GetIntervalEndTime(-5), kOpen);
+    // begin minus the no-time offset does not fit: it saturates.
+    EXPECT_EQ(cut.Source2Result(5), kMax);
+}
+
+TEST(CutController, KeptMarkAndDeletedMarkInsideIt)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(10, 20, 999, false); // the offset argument is recomputed
+    EXPECT_TRUE(HasIntervals(cut, {{0, 10, 0, true}, {10, 20, 10, false}, {20, kOpen, 10, true}}));
+    EXPECT_TRUE(cut.IsEnabled());
+    EXPECT_EQ(cut.GetOverallDuration(100), 10);
+    EXPECT_EQ(cut.Source2Result(15), 5);
+    EXPECT_EQ(cut.Source2Result(25), 10);
+    EXPECT_EQ(cut.Source2Result(5), 0);
+    EXPECT_EQ(cut.Result2Source(0), 10);
+    EXPECT_EQ(cut.Result2Source(5), 15);
+    EXPECT_EQ(cut.Result2Source(10), kNoTime);
+    EXPECT_EQ(cut.Result2Source(-1), kNoTime);
+    EXPECT_EQ(cut.GetIntervalLength(12), 10);
+    EXPECT_EQ(cut.GetIntervalBeginTime(20), 20);
+    EXPECT_EQ(cut.GetIntervalEndTime(19), 20);
+
+    cut.AddInterval(12, 14, 0, true);
+    EXPECT_TRUE(HasIntervals(cut, {{0, 10, 0, true},
+                                   {10, 12, 10, false},
+                                   {12, 14, 10, true},
+                                   {14, 20, 12, false},
+                                   {20, kOpen, 12, true}}));
+    EXPECT_EQ(cut.GetOverallDuration(100), 8);
+    EXPECT_EQ(cut.Source2Result(15), 3);
+    EXPECT_EQ(cut.Source2Result(13), 2);
+    EXPECT_EQ(cut.Result2Source(2), 14);
+}
+
+TEST(CutController, KeepingEverythingLeavesOneKeptInterval)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(0, kOpen, 0, false);
+    EXPECT_TRUE(HasIntervals(cut, {{0, kOpen, 0, false}}));
+    EXPECT_TRUE(cut.IsEnabled());
+    EXPECT_EQ(cut.GetOverallDuration(100), 100);
+    EXPECT_EQ(cut.Result2Source(77), 77);
+    EXPECT_EQ(cut.Result2Source(-77), -77);
+    EXPECT_EQ(cut.Source2Result(77), 77);
+}
+
+TEST(CutController, MarksOutsideTheListExtendItWithKeptGaps)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(-20, -10, 0, true);
+    EXPECT_TRUE(
+        HasIntervals(cut, {{-20, -10, 0, true}, {-10, 0, 10, false}, {0, kOpen, 10, true}}));
+    // Reversed and empty marks cover nothing but still add their boundaries.
+    SettingsFilterCutController reversed;
+    reversed.AddInterval(50, 10, 0, false);
+    EXPECT_TRUE(HasIntervals(reversed, {{0, kOpen, 0, true}}));
+    reversed.AddInterval(kOpen + 5, kOpen + 5, 0, true);
+    EXPECT_TRUE(HasIntervals(reversed, {{0, kOpen, 0, true}, {kOpen, kOpen + 5, kOpen, false}}));
+}
+
+TEST(CutController, OneTickSpanAtNegativeTimeTakesTheFlagAtItsEnd)
+{
+    // The midpoint of [-1, 0) is -1 / 2, which rounds toward zero to 0: the span gets the flag
+    // of whatever holds 0, on every rebuild.
+    SettingsFilterCutController cut;
+    cut.AddInterval(-1, 0, 0, false);
+    EXPECT_TRUE(HasIntervals(cut, {{-1, kOpen, 0, true}}));
+    // A rebuild without a new mark can therefore still change such a list.
+    SettingsFilterCutController chain;
+    chain.AddInterval(0, kOpen, 0, false);
+    chain.AddInterval(0, 2, 0, true);
+    chain.AddInterval(-6, -5, 0, true);
+    chain.AddInterval(-5, -4, 0, true);
+    EXPECT_TRUE(HasIntervals(
+        chain, {{-6, -5, 0, true}, {-5, 0, 1, false}, {0, 2, 1, true}, {2, kOpen, 3, false}}));
+    chain.UpdateOptimizedList();
+    EXPECT_TRUE(HasIntervals(chain, {{-6, 0, 0, false}, {0, 2, 0, true}, {2, kOpen, 2, false}}));
+}
+
+TEST(CutController, CutToDurationTrimsFromTheEnd)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(10, 20, 0, false);
+    SettingsFilterCutController unchanged = cut;
+    unchanged.CutToDuration(10, 100);
+    EXPECT_EQ(unchanged, cut);
+
+    cut.CutToDuration(5, 100);
+    EXPECT_TRUE(HasIntervals(cut, {{0, 10, 0, true}, {10, 15, 10, false}, {15, kOpen, 10, true}}));
+    EXPECT_EQ(cut.GetOverallDuration(100), 5);
+
+    // An excess equal to the last kept interval deletes it whole; the open end counts as the
+    // stream's duration.
+    SettingsFilterCutController two;
+    two.AddInterval(0, 10, 0, false);
+    two.AddInterval(90, kOpen, 0, false);
+    EXPECT_EQ(two.GetOverallDuration(100), 20);
+    two.CutToDuration(10, 100);
+    EXPECT_TRUE(HasIntervals(two, {{0, 10, 0, false}, {10, kOpen, 0, true}}));
+    SettingsFilterCutController open;
+    open.AddInterval(90, kOpen, 0, false);
+    open.CutToDuration(4, 100);
+    EXPECT_TRUE(HasIntervals(open, {{0, 90, 0, true}, {90, 94, 90, false}, {94, kOpen, 90, true}}));
+}
+
+TEST(CutController, ErrorsAreLogicErrorsAndChangeNothing)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(10, 20, 0, false);
+    const SettingsFilterCutController before = cut;
+    EXPECT_TRUE(ThrowsLogic([&] { cut.GetOptInterval(3); }, "Incorrect interval index"));
+    EXPECT_TRUE(ThrowsLogic([&] { cut.GetOptInterval(-1); }, "Incorrect interval index"));
+    EXPECT_EQ(cut.GetOptInterval(2).begin, 20);
+    EXPECT_TRUE(ThrowsLogic([&] { cut.GetIntervalIndex(kOpen); }, kNotFound));
+    EXPECT_TRUE(ThrowsLogic([&] { cut.IsPointDeleted(kMax); }, kNotFound));
+    EXPECT_TRUE(ThrowsLogic([&] { cut.Source2Result(kOpen); }, kNotFound));
+    EXPECT_TRUE(ThrowsLogic([&] { cut.GetIntervalLength(kOpen); }, kNotFound));
+    EXPECT_TRUE(ThrowsLogic([&] { cut.GetIntervalBeginTime(kOpen); }, kNotFound));
+    EXPECT_TRUE(ThrowsLogic([&] { cut.GetIntervalEndTime(kOpen); }, kNotFound));
+    EXPECT_EQ(cut, before);
+    EXPECT_EQ(cut.GetIntervalIndex(15), 1);
+
+    // A list that starts after 0 has no interval for negative times either.
+    SettingsFilterCutController late;
+    late.AddInterval(0, kOpen, 0, false);
+    late.AddInterval(-5, 1, 0, false);
+    EXPECT_EQ(late.GetIntervalIndex(-100), 0);
+}
+
+TEST(CutController, ContractOfTheBaseClass)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(10, 20, 0, false);
+    EXPECT_EQ(cut.GetClassId(), "$$FILTER_CUT_CONTROLLER$$");
+    std::unique_ptr<Korvel::Proc::Settings> clone(cut.Clone());
+    EXPECT_EQ(clone->GetClassId(), cut.GetClassId());
+    EXPECT_TRUE(clone->IsEqualTo(cut));
+    EXPECT_FALSE(cut.IsEqualTo(SettingsFilterCutController()));
+    EXPECT_FALSE(cut.IsEmpty());
+    // The cached index is not part of the value.
+    SettingsFilterCutController looked = cut;
+    looked.GetIntervalIndex(15);
+    EXPECT_TRUE(looked.IsEqualTo(cut));
+    EXPECT_THROW(cut.IsEqualTo(Korvel::Proc::SettingsAudioCompressor()), std::bad_cast);
+    for (const std::string options : {"", "begin=1"})
+        EXPECT_TRUE(Korvel::Test::ThrowsWith<Korvel::Proc::SettingsException>(
+            [&] { cut.Deserialize(options); },
+            "Not implemented fill from string for settings CLASS_ID=$$FILTER_CUT_CONTROLLER$$"));
+    EXPECT_TRUE(clone->IsEqualTo(cut));
+    auto created = Korvel::Proc::Registry::Create("$$FILTER_CUT_CONTROLLER$$");
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->IsEqualTo(SettingsFilterCutController()));
+}
+
+TEST(CutController, ResetReturnsToTheDefault)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(10, 20, 0, false);
+    cut.AddInterval(12, 14, 0, true);
+    cut.Reset();
+    EXPECT_EQ(cut, SettingsFilterCutController());
+    EXPECT_FALSE(cut.IsEnabled());
+}
+
+TEST(CutController, MidpointIsTheExactSumHalvedTowardZero)
+{
+    const std::vector<avTime> values{kMin, kMin + 1, kMin + 2, kMin / 2, -3,       -2,  -1, 0, 1, 2,
+                                     3,    kOpen,    kMax / 2, kMax - 2, kMax - 1, kMax};
+    for (const avTime a : values)
+        for (const avTime b : values)
+            EXPECT_EQ(SettingsFilterCutController::Midpoint(a, b),
+                      CutControllerOracle::Midpoint(a, b))
+                << a << " " << b;
+    EXPECT_EQ(SettingsFilterCutController::Midpoint(kMax, kMax), kMax);
+    EXPECT_EQ(SettingsFilterCutController::Midpoint(kMin, kMin), kMin);
+    EXPECT_EQ(SettingsFilterCutController::Midpoint(kMax, kMax - 1), kMax - 1);
+    EXPECT_EQ(SettingsFilterCutController::Midpoint(kMin, kMin + 1), kMin + 1);
+    EXPECT_EQ(SettingsFilterCutController::Midpoint(-3, -2), -2);
+    EXPECT_EQ(SettingsFilterCutController::Midpoint(2, 3), 2);
+
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i)
+    {
+        const avTime a = static_cast<avTime>(random());
+        const avTime b = static_cast<avTime>(random()) >> (random() % 64);
+        ASSERT_EQ(SettingsFilterCutController::Midpoint(a, b), CutControllerOracle::Midpoint(a, b))
+            << a << " " << b;
+    }
+}
+
+TEST(CutController, TimesAtTheLimitsSaturate)
+{
+    SettingsFilterCutController all;
+    all.AddInterval(kMin, kMax, 0, false);
+    EXPECT_TRUE(HasIntervals(all, {{kMin, kMax, 0, false}}));
+    EXPECT_EQ(all.GetIntervalLength(0), kMax);
+    EXPECT_EQ(all.GetOverallDuration(100), kMax);
+
+    SettingsFilterCutController none;
+    none.AddInterval(kMin, kMax, 0, true);
+    none.AddInterval(0, 10, 0, false);
+    EXPECT_TRUE(
+        HasIntervals(none, {{kMin, 0, 0, true}, {0, 10, kMax, false}, {10, kMax, kMax, true}}));
+    EXPECT_EQ(none.Source2Result(5), 5 - kMax);
+    EXPECT_EQ(none.Source2Result(-5), kMin); // -5 - kMax does not fit
+    EXPECT_EQ(none.Result2Source(5 - kMax), 5);
+    EXPECT_EQ(none.GetOverallDuration(0), 10);
+}
+
+// Random mark sequences, compared step by step against the naive version.
+class TimeSource
+{
+public:
+    TimeSource(std::mt19937_64& random, int kind) : m_random(random), m_kind(kind) {}
+
+    avTime Next()
+    {
+        switch (m_kind)
+        {
+        case 0: // dense small times: touching, nested, one-tick spans, negatives
+            return Uniform(-8, 40);
+        case 1:
+            return Pick(8) == 0 ? kOpen : Uniform(0, 1000);
+        case 2: // around the open end
+            return Pick(6) == 0 ? Uniform(-3, 3) : kOpen + Uniform(-20, 20);
+        case 3: // the limits of avTime
+            return Extreme();
+        default: // mostly small, now and then extreme
+            return Pick(5) == 0 ? Extreme() : Uniform(-50, 200);
+        }
+    }
+
+    avTime Uniform(avTime low, avTime high)
+    {
+        return std::uniform_int_distribution<avTime>(low, high)(m_random);
+    }
+    size_t Pick(size_t count) { return static_cast<size_t>(Uniform(0, avTime(count) - 1)); }
+
+private:
+    avTime Extreme()
+    {
+        static const avTime values[] = {kMin,      kMin + 1, kMin + 2, kMin / 2, -2,
+                                        -1,        0,        1,        2,        kOpen,
+                                        kOpen + 1, kMax / 2, kMax - 2, kMax - 1, kMax};
+        if (Pick(4) == 0)
+            return static_cast<avTime>(m_random());
+        return values[Pick(std::size(values))] + Uniform(-1, 1) * (Pick(3) == 0);
+    }
+
+    std::mt19937_64& m_random;
+    int m_kind;
+};
+
+avTime Nudge(avTime t, int by)
+{
+    return CutControllerOracle::Add(t, by);
+}
+
+// Every lookup and mapping of the library against the oracle, at times around every boundary
+// and every result position. Lookups that fail are checked now and then only: building the
+// exception's call stack is slow.
+::testing::AssertionResult SameLookups(const SettingsFilterCutController& cut,
+                                       const CutControllerOracle& oracle, TimeSource& times,
+                                       bool checkFailures)
+{
+    std::vector<avTime> sources{0, -1, 1, kOpen, kMin, kMax, times.Next(), times.Next()};
+    std::vector<avTime> results{0, -1, 1, kMin, kMax, times.Next(), times.Next()};
+    for (const Interval& i : oracle.list)
+        for (const int by : {-1, 0, 1})
+        {
+            sources.push_back(Nudge(i.begin, by));
+            sources.push_back(Nudge(i.end, by));
+            results.push_back(Nudge(CutControllerOracle::Sub(i.begin, i.offset), by));
+            results.push_back(Nudge(CutControllerOracle::Sub(i.end, i.offset), by));
+        }
+    for (const avTime t : sources)
+    {
+        const std::optional<int> index = oracle.GetIntervalIndex(t);
+        if (!index)
+        {
+            if (checkFailures && !ThrowsLogic([&] { cut.GetIntervalIndex(t); }, kNotFound))
+                return ::testing::AssertionFailure() << "no failure for " << t;
+            continue;
+        }
+        const Interval& i = oracle.list[static_cast<size_t>(*index)];
+        if (cut.GetIntervalIndex(t) != *index || cut.IsPointDeleted(t) != i.deleted ||
+            cut.Source2Result(t) != *oracle.Source2Result(t) ||
+            cut.GetIntervalLength(t) != CutControllerOracle::Sub(i.end, i.begin) ||
+            cut.GetIntervalBeginTime(t) != i.begin || cut.GetIntervalEndTime(t) != i.end)
+            return ::testing::AssertionFailure()
+                   << "lookup of " << t << ": index " << cut.GetIntervalIndex(t) << " vs " << *index
+                   << ", Source2Result " << cut.Source2Result(t) << " vs "
+                   << *oracle.Source2Result(t);
+    }
+    for (const avTime t : results)
+        if (cut.Result2Source(t) != oracle.Result2Source(t))
+            return ::testing::AssertionFailure()
+                   << "Result2Source(" << t << ") " << cut.Result2Source(t) << " vs "
+                   << oracle.Result2Source(t);
+    for (const avTime d : {avTime(0), avTime(100), kOpen, kMax, kMin, times.Next()})
+        if (cut.GetOverallDuration(d) != oracle.GetOverallDuration(d))
+            return ::testing::AssertionFailure() << "GetOverallDuration(" << d << ")";
+    if (cut.IsEnabled() != oracle.IsEnabled())
+        return ::testing::AssertionFailure() << "IsEnabled";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CutController, MatchesTheNaiveRebuildOnRandomMarks)
+{
+    std::mt19937_64 random(20261222);
+    for (int sequence = 0; sequence < 20000; ++sequence)
+    {
+        TimeSource times(random, sequence % 5);
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        std::ostringstream log;
+        const size_t steps = 1 + times.Pick(24);
+        for (size_t step = 0; step < steps; ++step)
+        {
+            const size_t what = times.Pick(100);
+            if (what < 75)
+            {
+                avTime begin = times.Next();
+                avTime end = times.Pick(10) == 0 ? begin : times.Next();
+                if (times.Pick(3) != 0 && begin > end)
+                    std::swap(begin, end);
+                const bool deleted = times.Pick(2) == 0;
+                const avTime offset = times.Next();
+                log << "AddInterval(" << begin << ", " << end << ", " << offset << ", " << deleted
+                    << ")\n";
+                cut.AddInterval(begin, end, offset, deleted);
+                oracle.AddInterval(begin, end, offset, deleted);
+            }
+            else if (what < 88)
+            {
+                const avTime duration = times.Pick(2) ? times.Next() : times.Uniform(0, 2000);
+                const avTime maxDuration = times.Pick(3) ? times.Uniform(-5, 500) : times.Next();
+                log << "CutToDuration(" << maxDuration << ", " << duration << ")\n";
+                cut.CutToDuration(maxDuration, duration);
+                oracle.CutToDuration(maxDuration, duration);
+            }
+            else if (what < 97)
+            {
+                log << "UpdateOptimizedList()\n";
+                cut.UpdateOptimizedList();
+                oracle.UpdateOptimizedList();
+            }
+            else
+            {
+                log << "Reset()\n";
+                cut.Reset();
+                oracle.Reset();
+            }
+            const std::string expected = Describe(oracle.list);
+            const std::string got = Describe(cut.GetIntervalList());
+            ASSERT_EQ(got, expected) << "sequence " << sequence << ":\n" << log.str();
+            const bool lookAll = step + 1 == steps || times.Pick(4) == 0;
+            if (lookAll)
+            {
+                ASSERT_TRUE(
+                    SameLookups(cut, oracle, times, sequence % 64 == 0 && step + 1 == steps))
+                    << "sequence " << sequence << ":\n"
+                    << log.str() << Describe(oracle.list);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The option table every class declares: order of application, partial application on failure,
+// conversions, and the row kinds.
+
+#include "TestSupport.h"
+
+#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/ParseXStr.h>
+#include <Proc/Settings/Settings.h>
+#include <Proc/Settings/Throw.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Korvel::Proc;
+
+// A small settings class with one row of each kind.
+class Fixture : public Settings
+{
+public:
+    enum Mode : int32_t
+    {
+        Off = 0,
+        On = 1,
+    };
+    static inline const std::string CLASS_ID = "TestFixture";
+    const std::string& GetClassId() const override { return CLASS_ID; }
+    Settings* Clone() const override { return new Fixture(*this); }
+    void Deserialize(const std::string& options) override { Options().Deserialize(*this, options); }
+
+    static const OptionTable<Fixture>& Options()
+    {
+        static const OptionTable<Fixture> table{
+            {"gain", Set(&Fixture::SetGain)},
+            {"level", Set<float>(&Fixture::SetLevel)},
+            {"count", Store(&Fixture::count)},
+            {"flag", Store(&Fixture::flag)},
+            {"low", Store(&Fixture::low)},
+            {"big", Store(&Fixture::big)},
+            {"name", Store(&Fixture::name)},
+            {"mode", Code<EffectException>(&Fixture::mode, 2, "Unknown value of mode")},
+            {"named", Name<SettingsException>(&Fixture::named, {{"off", Off}, {"on", On}},
+                                              "Unknown mode name")},
+            {"gain", Store(&Fixture::gainText)}, // the same key may feed two rows
+        };
+        return table;
+    }
+
+    void SetGain(float value)
+    {
+        KORVEL_REQUIRE_RANGE(value, 0.f, 10.f, EffectException, "Invalid gain!");
+        gain = value;
+    }
+    void SetLevel(double value) { level = value; }
+
+    float gain = 1;
+    double level = 0;
+    int count = 0;
+    bool flag = false;
+    uint8_t low = 0;
+    uint64_t big = 0;
+    std::string name;
+    Mode mode = Off;
+    Mode named = Off;
+    std::string gainText;
+};
+
+TEST(OptionTable, ListsKeysInApplicationOrder)
+{
+    EXPECT_EQ(Fixture::Options().Keys(),
+              (std::vector<std::string>{"gain", "level", "count", "flag", "low", "big", "name",
+                                        "mode", "named", "gain"}));
+}
+
+TEST(OptionTable, ConvertsEachKindOfValue)
+{
+    Fixture f;
+    f.Deserialize("name='my clip.mov':big=18446744073709551615:low=300:flag=2:count=7.9:"
+                  "level=0.1:gain=2.5:mode=1:named=on");
+    EXPECT_EQ(f.gain, 2.5f);
+    EXPECT_EQ(f.level, static_cast<double>(0.1f)); // read in single precision, then widened
+    EXPECT_EQ(f.count, 7);                         // an integer key given as 7.9 stores 7
+    EXPECT_TRUE(f.flag);                           // any non-zero integer is true
+    EXPECT_EQ(f.low, 44);                          // an 8-bit field keeps the low 8 bits
+    EXPECT_EQ(f.big, 18446744073709551615ull);
+    EXPECT_EQ(f.name, "my clip.mov");
+    EXPECT_EQ(f.mode, Fixture::On);
+    EXPECT_EQ(f.named, Fixture::On);
+    EXPECT_EQ(f.gainText, "2.5");
+}
+
+TEST(OptionTable, EmptyOrUnknownOptionsChangeNothing)
+{
+    for (const char* options : {"", "other=1:more=2", "nothing here"})
+    {
+        Fixture f;
+        f.Deserialize(options);
+        EXPECT_EQ(f.gain, 1.f);
+        EXPECT_EQ(f.count, 0);
+        EXPECT_EQ(f.name, "");
+    }
+}
+
+TEST(OptionTable, StopsAtTheFirstFailureKeepingEarlierKeys)
+{
+    // "gain" comes first in the table, "count" later: the string's own order does not matter.
+    Fixture f;
+    EXPECT_THROW(f.Deserialize("count=x:gain=3"), std::invalid_argument);
+    EXPECT_EQ(f.gain, 3.f);
+    EXPECT_EQ(f.count, 0);
+
+    Fixture g;
+    EXPECT_TRUE(Korvel::Test::ThrowsWith<EffectException>([&] { g.Deserialize("count=5:gain=11"); },
+                                                          "Invalid gain!"));
+    EXPECT_EQ(g.gain, 1.f);
+    EXPECT_EQ(g.count, 0); // after the failing key: untouched
+}
+
+TEST(OptionTable, ConversionErrorsEscapeUnchanged)
+{
+    struct Case
+    {
+        const char* options;
+        bool outOfRange;
+    };
+    for (const Case& c : {Case{"flag=yes", false}, Case{"count=99999999999", true},
+                          Case{"gain=abc", false}, Case{"big=-", false}, Case{"level=1e39", true}})
+    {
+        SCOPED_TRACE(c.options);
+        Fixture f;
+        if (c.outOfRange)
+            EXPECT_THROW(f.Deserialize(c.options), std::out_of_range);
+        else
+            EXPECT_THROW(f.Deserialize(c.options), std::invalid_argument);
+    }
+}
+
+TEST(OptionTable, EnumerationChecksThrowTheirMessage)
+{
+    for (const char* options : {"mode=2", "mode=-1"})
+    {
+        Fixture f;
+        EXPECT_TRUE(Korvel::Test::ThrowsWith<EffectException>([&] { f.Deserialize(options); },
+                                                              "Unknown value of mode"));
+    }
+    // Names are compared exactly, as written: no quote removal, no case folding.
+    for (const char* options : {"named=On", "named='on'", "named=1"})
+    {
+        Fixture f;
+        EXPECT_TRUE(Korvel::Test::ThrowsWith<SettingsException>([&] { f.Deserialize(options); },
+                                                                "Unknown mode name"));
+    }
+}
+
+TEST(OptionTable, MalformedStringChangesNothing)
+{
+    Fixture f;
+    EXPECT_THROW(f.Deserialize("gain=5:name=\"open"), SettingsException);
+    EXPECT_EQ(f.gain, 1.f);
+}
+
+TEST(ParseXStr, ReadsTwoSizes)
+{
+    EXPECT_EQ(ParseXStr("1920x1080", "sizes"), std::make_tuple(1920, 1080));
+    EXPECT_EQ(ParseXStr("-4x 3", "aspect"), std::make_tuple(-4, 3));
+    EXPECT_EQ(ParseXStr("4294967297x1", "sizes"), std::make_tuple(1, 1)); // narrowed to 32 bits
+    for (const char* text : {"1920", ""})
+        EXPECT_TRUE(Korvel::Test::ThrowsWith<SettingsException>(
+            [&] { ParseXStr(text, "sizes"); },
+            "Error: Can't parse sizes, no 'x' symbol, use following format: [a]x[b]"));
+    EXPECT_THROW(ParseXStr("x1080", "sizes"), std::invalid_argument);
+    EXPECT_THROW(ParseXStr("1920x", "sizes"), std::invalid_argument);
+}
+
+} // namespace
