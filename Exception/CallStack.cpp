@@ -1,8 +1,13 @@
 // Call stacks are captured as raw return addresses (cheap) and symbolised through the
 // libbacktrace backend of Boost.Stacktrace (function names and source lines). Symbolising is the
-// expensive part, so both the text of each frame and the text of each whole stack are cached
-// per thread: a validation that fails again and again at the same site pays for the capture
-// only.
+// expensive part, so both the text of each frame and the text of each whole stack are cached: a
+// validation that fails again and again at the same site pays for the capture only.
+//
+// The caches are shared by all threads. The backend keeps one libbacktrace state per thread that
+// symbolises, which reads the symbol tables of every loaded module (about a tenth of a second)
+// and is never freed (tens of megabytes); with per-thread caches every new thread that threw paid
+// both. Shared, an address is symbolised once per process, and a thread that throws at a known
+// site never reaches the backend.
 #define BOOST_STACKTRACE_LINK
 #include <Exception/Exception.h>
 
@@ -11,6 +16,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,14 +34,16 @@ constexpr std::size_t kMaxCachedFrames = 16384;
 
 struct Caches
 {
+    std::mutex mutex; // guards both maps
     std::unordered_map<const void*, std::string> frames;
     std::unordered_map<std::string, std::string> stacks; // key: the raw address bytes
 };
 
-Caches& ThreadCaches()
+Caches& SharedCaches()
 {
-    thread_local Caches caches;
-    return caches;
+    // Never destroyed: a throw during another object's static destruction still finds it.
+    static Caches* const caches = new Caches;
+    return *caches;
 }
 
 const std::string& FrameText(Caches& caches, const void* address)
@@ -66,8 +74,10 @@ std::string GetCallStack()
     while (count > 0 && addresses[count - 1] == nullptr)
         --count;
 
-    Caches& caches = ThreadCaches();
+    Caches& caches = SharedCaches();
     std::string key(reinterpret_cast<const char*>(addresses), count * sizeof(void*));
+    // Held while symbolising too, so that each new address is symbolised by one thread only.
+    const std::lock_guard<std::mutex> lock(caches.mutex);
     auto found = caches.stacks.find(key);
     if (found != caches.stacks.end())
         return found->second;

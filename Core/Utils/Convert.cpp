@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace Korvel::Core::Utils
 {
@@ -130,10 +131,74 @@ template <class T> bool FastDecimal(std::string_view text, std::size_t* index, T
     return true;
 }
 
+// Plain decimal integers ("12", "-3", "  +7", "12abc") take a path without the C library: at
+// most 18 digits cannot overflow 64 bits, so the only range check left is the one against the
+// result type, which gives the same out_of_range as the standard functions. Other bases, longer
+// digit runs and texts without a digit go the C library's way, which also produces the errors.
+// Unsigned results never take this path for a '-' sign: strtoul negates such values.
+template <class Result>
+bool FastInteger(std::string_view text, std::size_t* index, int base, const char* name, Result& out)
+{
+    if (base != 10)
+        return false;
+    std::size_t pos = 0;
+    while (pos < text.size() && IsCSpace(text[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+    {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    if constexpr (std::is_unsigned_v<Result>)
+    {
+        if (negative)
+            return false;
+    }
+    const std::size_t digitsStart = pos;
+    unsigned long long magnitude = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+    {
+        if (pos - digitsStart == 18)
+            return false;
+        magnitude = magnitude * 10 + static_cast<unsigned>(text[pos] - '0');
+        ++pos;
+    }
+    if (pos == digitsStart)
+        return false;
+    if constexpr (std::is_unsigned_v<Result>)
+    {
+        if constexpr (sizeof(Result) < sizeof magnitude)
+        {
+            if (magnitude > std::numeric_limits<Result>::max())
+                throw std::out_of_range(name);
+        }
+        out = static_cast<Result>(magnitude);
+    }
+    else
+    {
+        const long long value =
+            negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+        if constexpr (sizeof(Result) < sizeof value)
+        {
+            if (value < std::numeric_limits<Result>::min() ||
+                value > std::numeric_limits<Result>::max())
+                throw std::out_of_range(name);
+        }
+        out = static_cast<Result>(value);
+    }
+    if (index != nullptr)
+        *index = pos;
+    return true;
+}
+
 } // namespace
 
 int StoI(std::string_view text, std::size_t* index, int base)
 {
+    int fast;
+    if (FastInteger(text, index, base, "stoi", fast))
+        return fast;
     return Call<int, long>("stoi", text, index,
                            [base](const char* b, char** e)
                            { return strtol_l(b, e, base, CLocale()); });
@@ -141,6 +206,9 @@ int StoI(std::string_view text, std::size_t* index, int base)
 
 unsigned long StoUL(std::string_view text, std::size_t* index, int base)
 {
+    unsigned long fast;
+    if (FastInteger(text, index, base, "stoul", fast))
+        return fast;
     return Call<unsigned long, unsigned long>("stoul", text, index,
                                               [base](const char* b, char** e)
                                               { return strtoul_l(b, e, base, CLocale()); });
@@ -148,6 +216,9 @@ unsigned long StoUL(std::string_view text, std::size_t* index, int base)
 
 long long StoLL(std::string_view text, std::size_t* index, int base)
 {
+    long long fast;
+    if (FastInteger(text, index, base, "stoll", fast))
+        return fast;
     return Call<long long, long long>("stoll", text, index,
                                       [base](const char* b, char** e)
                                       { return strtoll_l(b, e, base, CLocale()); });
@@ -155,6 +226,9 @@ long long StoLL(std::string_view text, std::size_t* index, int base)
 
 unsigned long long StoULL(std::string_view text, std::size_t* index, int base)
 {
+    unsigned long long fast;
+    if (FastInteger(text, index, base, "stoull", fast))
+        return fast;
     return Call<unsigned long long, unsigned long long>(
         "stoull", text, index,
         [base](const char* b, char** e) { return strtoull_l(b, e, base, CLocale()); });

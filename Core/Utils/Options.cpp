@@ -3,20 +3,80 @@
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
+#include <cstring>
 #include <regex>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Korvel::Core::Utils
 {
 namespace
 {
 
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r'); // " \t\n\v\f\r"
+}
+
 std::string_view Trim(std::string_view text)
 {
-    constexpr std::string_view space = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos)
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsSpace(text[first]))
+        ++first;
+    if (first == last)
         return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+    while (IsSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+// Characters that end a run of ordinary text inside a piece.
+enum CharClass : unsigned char
+{
+    kPlain,
+    kSpecial, // ':', '=', '"', '\''
+};
+
+constexpr auto MakeClassTable()
+{
+    struct Table
+    {
+        unsigned char entries[256] = {};
+        constexpr unsigned char operator[](unsigned char c) const { return entries[c]; }
+    } table;
+    for (const unsigned char c : {':', '=', '"', '\''})
+        table.entries[c] = kSpecial;
+    return table;
+}
+constexpr auto kClass = MakeClassTable();
+
+// The first of ':', '=', '"', '\'' in [p, last), or last. Sixteen characters at a time where the
+// processor offers it; the blocks never reach past `last`.
+const char* FindSpecial(const char* p, const char* last)
+{
+#if defined(__SSE2__)
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i equals = _mm_set1_epi8('=');
+    const __m128i doubleQuote = _mm_set1_epi8('"');
+    const __m128i singleQuote = _mm_set1_epi8('\'');
+    while (last - p >= 16)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, colon), _mm_cmpeq_epi8(block, equals)),
+            _mm_or_si128(_mm_cmpeq_epi8(block, doubleQuote), _mm_cmpeq_epi8(block, singleQuote)));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p != last && kClass[static_cast<unsigned char>(*p)] == kPlain)
+        ++p;
+    return p;
 }
 
 } // namespace
@@ -25,32 +85,46 @@ bool OptionTokenizer::Next(std::string_view& key, std::string_view& value)
 {
     while (!m_done)
     {
-        // Find the end of this piece: the first ':' outside quotes.
-        char quote = '\0';
-        std::size_t quoteAt = 0;
-        std::size_t end = 0;
-        for (; end < m_rest.size(); ++end)
+        // One pass over the piece: its end is the first ':' outside quotes; its first '=' (quoted
+        // or not) splits key from value. Ordinary characters are skipped through a table.
+        const char* const begin = m_rest.data();
+        const char* const last = begin + m_rest.size();
+        const char* p = begin;
+        const char* equals = nullptr;
+        for (;;)
         {
-            const char c = m_rest[end];
-            if (quote != '\0')
-            {
-                if (c == quote)
-                    quote = '\0';
-            }
-            else if (c == '"' || c == '\'')
-            {
-                quote = c;
-                quoteAt = end;
-            }
-            else if (c == ':')
+            p = FindSpecial(p, last);
+            if (p == last || *p == ':')
                 break;
+            if (*p == '=')
+            {
+                if (equals == nullptr)
+                    equals = p;
+                ++p;
+                continue;
+            }
+            // A quote: everything up to the same quote is ordinary text, '=' included.
+            const char quote = *p;
+            const char* const opened = p;
+            const void* closing = std::memchr(p + 1, quote, static_cast<std::size_t>(last - p - 1));
+            if (closing == nullptr)
+                KORVEL_THROW(
+                    Proc::SettingsException,
+                    std::string("Can't parse option string: the quote ") + quote + " at position " +
+                        std::to_string(m_consumed + static_cast<std::size_t>(opened - begin)) +
+                        " is never closed");
+            if (equals == nullptr)
+            {
+                const void* inner = std::memchr(
+                    p + 1, '=',
+                    static_cast<std::size_t>(static_cast<const char*>(closing) - p - 1));
+                if (inner != nullptr)
+                    equals = static_cast<const char*>(inner);
+            }
+            p = static_cast<const char*>(closing) + 1;
         }
-        if (quote != '\0')
-            KORVEL_THROW(Proc::SettingsException,
-                         std::string("Can't parse option string: the quote ") + quote +
-                             " at position " + std::to_string(m_consumed + quoteAt) +
-                             " is never closed");
 
+        const std::size_t end = static_cast<std::size_t>(p - begin);
         const std::string_view piece = m_rest.substr(0, end);
         if (end < m_rest.size())
         {
@@ -60,11 +134,11 @@ bool OptionTokenizer::Next(std::string_view& key, std::string_view& value)
         else
             m_done = true;
 
-        const auto equals = piece.find('=');
-        if (equals == std::string_view::npos)
+        if (equals == nullptr)
             continue; // a piece without '=' carries no option
-        key = Trim(piece.substr(0, equals));
-        value = piece.substr(equals + 1);
+        const std::size_t at = static_cast<std::size_t>(equals - begin);
+        key = Trim(piece.substr(0, at));
+        value = piece.substr(at + 1);
         return true;
     }
     return false;

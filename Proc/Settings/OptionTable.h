@@ -67,15 +67,26 @@ public:
     const std::vector<std::string>& Keys() const { return m_keys; }
 
 protected:
-    explicit OptionKeys(std::vector<std::string> keys) : m_keys(std::move(keys)) {}
+    explicit OptionKeys(std::vector<std::string> keys);
     ~OptionKeys() = default;
 
-    // The last value written for each key (by index), absent when the key does not occur. All
-    // of `options` is read first, so a malformed string changes nothing.
-    void Collect(std::string_view options, std::optional<std::string_view>* values) const;
+    // The value text of one row; `data` is null when its key does not occur.
+    struct Found
+    {
+        const char* data;
+        std::size_t size;
+    };
+    // The last value written for each key (by row, `found` holds a slot per row), absent when
+    // the key does not occur. All of `options` is read first, so a malformed string changes
+    // nothing.
+    void Collect(std::string_view options, Found* found) const;
 
 private:
     std::vector<std::string> m_keys;
+    // For each row, the next row with the same key, or the row count when there is none; and
+    // whether the row is the first of its key. Built once with the table.
+    std::vector<std::size_t> m_nextSame;
+    std::vector<bool> m_firstOfKey;
 };
 
 template <class S> class OptionTable : public OptionKeys
@@ -101,19 +112,19 @@ public:
         if (options.empty())
             return;
         constexpr std::size_t kInline = 32;
-        std::optional<std::string_view> inlineValues[kInline];
-        std::vector<std::optional<std::string_view>> heapValues;
-        std::optional<std::string_view>* values = inlineValues;
+        Found inlineFound[kInline]; // Collect fills as many slots as there are rows
+        std::vector<Found> heapFound;
+        Found* found = inlineFound;
         if (m_apply.size() > kInline)
         {
-            heapValues.resize(m_apply.size());
-            values = heapValues.data();
+            heapFound.resize(m_apply.size());
+            found = heapFound.data();
         }
-        Collect(options, values);
+        Collect(options, found);
         for (std::size_t i = 0; i < m_apply.size(); ++i)
         {
-            if (values[i])
-                m_apply[i](target, *values[i]);
+            if (found[i].data != nullptr)
+                m_apply[i](target, std::string_view(found[i].data, found[i].size));
         }
     }
 

@@ -1,0 +1,81 @@
+// Any bytes: a registered, creatable class is picked, the rest is its option string. Deserialize,
+// then Clone(), IsEqualTo against the clone and IsEmpty() must only ever throw documented types.
+//
+// Input: "ClassId<TAB>options" names the class directly (so node lists serve as seeds); otherwise
+// the first byte picks the class by index among the creatable ones.
+
+#include "FuzzSupport.h"
+
+#include <Proc/Settings/Registry.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace Korvel;
+using Proc::Registry;
+using Proc::Settings;
+
+namespace
+{
+
+const std::vector<Registry::Entry>& Creatable()
+{
+    static const std::vector<Registry::Entry> entries = []
+    {
+        std::vector<Registry::Entry> list;
+        for (const Registry::Entry& entry : Registry::All())
+        {
+            if (!entry.IdentifierOnly())
+                list.push_back(entry);
+        }
+        return list;
+    }();
+    return entries;
+}
+
+const Registry::Entry& Pick(std::string_view& input)
+{
+    const auto tab = input.find('\t');
+    if (tab != std::string_view::npos)
+    {
+        const Registry::Entry* entry = Registry::Find(std::string(input.substr(0, tab)));
+        if (entry != nullptr && !entry->IdentifierOnly())
+        {
+            input.remove_prefix(tab + 1);
+            return *entry;
+        }
+    }
+    const auto& entries = Creatable();
+    const unsigned char selector = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
+    if (!input.empty())
+        input.remove_prefix(1);
+    return entries[selector % entries.size()];
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (Creatable().empty())
+        return 0;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const Registry::Entry& entry = Pick(input);
+    const std::string options(input);
+
+    const std::unique_ptr<Settings> settings = entry.create();
+    Fuzz::Expect(settings != nullptr, "create() returned null");
+    Fuzz::Expect(settings->GetClassId() == entry.Id(), "GetClassId differs from the registry");
+    Fuzz::Documented("Deserialize", [&] { settings->Deserialize(options); });
+
+    // Whatever Deserialize left behind must still be a sound object.
+    std::unique_ptr<Settings> copy;
+    Fuzz::Documented("Clone", [&] { copy.reset(settings->Clone()); });
+    Fuzz::Expect(copy != nullptr, "Clone() returned null");
+    Fuzz::Expect(copy->GetClassId() == settings->GetClassId(), "a clone names another class");
+    Fuzz::Documented("IsEqualTo", [&] { (void)copy->IsEqualTo(*settings); });
+    Fuzz::Documented("IsEmpty", [&] { (void)settings->IsEmpty(); });
+    Fuzz::Documented("IsEmpty of the clone", [&] { (void)copy->IsEmpty(); });
+    return 0;
+}
