@@ -494,6 +494,13 @@ TEST(ResizerOptions, Reads)
              s.SetResizeMethod(S::Bicubic);
          }},
         {"1x1:size_mode=0:resize_method=nearest", [](S& s) { s.SetSizeMode(S::InputSize); }},
+        // The name is looked up without its quotes.
+        {"1x1:size_mode=0:resize_method='lanczos'",
+         [](S& s)
+         {
+             s.SetSizeMode(S::InputSize);
+             s.SetResizeMethod(S::Lanczos);
+         }},
         {"1x1:size_mode=0:resize_mode=4:resize_method=nearest",
          [](S& s)
          {
