@@ -143,7 +143,7 @@ bool SettingsResizer::IsEnabled() const
 
 bool SettingsResizer::IsEqualTo(const Settings& other) const
 {
-    return *this == dynamic_cast<const SettingsResizer&>(other);
+    return dynamic_cast<const SettingsResizer&>(other) == *this;
 }
 
 bool SettingsResizer::operator==(const SettingsResizer& other) const
