@@ -61,6 +61,52 @@ TEST(GlitchEffects, IdentifiersAreRegistered)
     }
 }
 
+TEST(GlitchEffects, WhichOnesCompareAndWhichKeepTheBaseEmptiness)
+{
+    struct Case
+    {
+        std::function<Settings*()> make;
+        bool comparable;
+        bool baseEmptiness; // IsEmpty is false whatever the values
+    };
+    const std::vector<Case> cases = {
+        {[] { return new SettingsEffectGlitchMpeg; }, true, false},
+        {[] { return new SettingsEffectGlitchSecurityCam; }, true, true},
+        {[] { return new SettingsEffectTelevision70s; }, true, true},
+        {[] { return new SettingsEffectVHS; }, false, true},
+        {[] { return new SettingsEffectRetroArtefacts; }, true, true},
+        {[] { return new SettingsEffectStripes; }, false, false},
+        {[] { return new SettingsEffectFilmStrip; }, false, true},
+        {[] { return new SettingsEffectJalousie; }, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        const std::unique_ptr<Settings> settings(c.make());
+        SCOPED_TRACE(settings->GetClassId());
+        const std::unique_ptr<Settings> copy(settings->Clone());
+        if (c.baseEmptiness)
+        {
+            EXPECT_FALSE(settings->IsEmpty());
+            EXPECT_FALSE(copy->IsEmpty());
+        }
+        if (c.comparable)
+        {
+            EXPECT_TRUE(settings->IsEqualTo(*copy));
+            continue;
+        }
+        try
+        {
+            settings->IsEqualTo(*copy);
+            ADD_FAILURE() << "compared";
+        }
+        catch (const std::logic_error& e)
+        {
+            EXPECT_EQ(std::string(e.what()),
+                      "Not implemented comparison for settings CLASS_ID=" + settings->GetClassId());
+        }
+    }
+}
+
 struct Validated
 {
     const char* name;

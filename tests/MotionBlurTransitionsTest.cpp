@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsTransitionModifiedMotionSpin.h>
 #include <Proc/Settings/SettingsTransitionMotionSpin.h>
 #include <Proc/Settings/SettingsTransitionRageZoom.h>
@@ -30,6 +31,54 @@ template <class T> T Read(const std::string& options)
     T settings;
     settings.Deserialize(options);
     return settings;
+}
+
+// ---- The family ---------------------------------------------------------------------------
+
+TEST(MotionBlurTransitions, IdentifiersAndContract)
+{
+    struct Case
+    {
+        const std::string& id;
+        const char* text;
+        bool comparable;
+    };
+    for (const Case& c : std::vector<Case>{
+             {SettingsTransitionSlice::CLASS_ID, "TransitionSlice", false},
+             {SettingsTransitionWhipe::CLASS_ID, "TransitionWhipe", true},
+             {SettingsTransitionMotionSpin::CLASS_ID, "TransitionMotionSpin", true},
+             {SettingsTransitionModifiedMotionSpin::CLASS_ID, "TransitionModifiedMotionSpin",
+              false},
+             {SettingsTransitionWhoosh::CLASS_ID, "TransitionWhoosh", true},
+             {SettingsTransitionZoomBlur::CLASS_ID, "TransitionZoomBlur", false},
+             {SettingsTransitionRageZoom::CLASS_ID, "TransitionRageZoom", false},
+         })
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.id, c.text);
+        std::unique_ptr<Settings> created = Registry::Create(c.id);
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->GetClassId(), c.id);
+        EXPECT_FALSE(created->IsEmpty());
+        std::unique_ptr<Settings> copy(created->Clone());
+        EXPECT_EQ(copy->GetClassId(), c.id);
+        EXPECT_FALSE(copy->IsEmpty());
+        if (c.comparable)
+        {
+            EXPECT_TRUE(created->IsEqualTo(*copy));
+            continue;
+        }
+        try
+        {
+            created->IsEqualTo(*copy);
+            ADD_FAILURE() << "compared";
+        }
+        catch (const std::logic_error& e)
+        {
+            EXPECT_EQ(std::string(e.what()),
+                      "Not implemented comparison for settings CLASS_ID=" + c.id);
+        }
+    }
 }
 
 // ---- Slice ----------------------------------------------------------------------------------
@@ -338,6 +387,29 @@ TEST(ModifiedMotionSpinTransition, OptionStringsAreCheckedSettersAreNot)
             EXPECT_EQ(c.get(spin), c.good);
         }
     }
+    // Keys apply as max_blur, direction, the angle, blur_power, motion_power: a bad blur power
+    // keeps the three before it and stops the motion power.
+    M ordered;
+    ordered.SetBlurBoostPower(0.25);
+    ordered.SetMotionBoostPower(0.75);
+    EXPECT_TRUE(ThrowsWith<SettingsException>(
+        [&]
+        {
+            ordered.Deserialize("motion_power=2:blur_power=-1:"
+                                "additional_source_frame_rotate_angle=30:direction=1:max_blur=0.5");
+        },
+        "Blur power must be greater or equal then 0."));
+    EXPECT_EQ(ordered.GetMaxBlurScale(), 0.5);
+    EXPECT_EQ(ordered.GetDirection(), 1);
+    EXPECT_EQ(ordered.GetAdditionalSourceFrameRotateAngle(), 30.0);
+    EXPECT_EQ(ordered.GetBlurBoostPower(), 0.25);
+    EXPECT_EQ(ordered.GetMotionBoostPower(), 0.75);
+    // A bad direction comes before the angle.
+    EXPECT_TRUE(ThrowsWith<SettingsException>(
+        [&] { ordered.Deserialize("additional_source_frame_rotate_angle=45:direction=2"); },
+        "Invalid direction"));
+    EXPECT_EQ(ordered.GetAdditionalSourceFrameRotateAngle(), 30.0);
+
     M spin;
     spin.Deserialize("additional_source_frame_rotate_angle=-370");
     EXPECT_EQ(spin.GetAdditionalSourceFrameRotateAngle(), -370.0);
