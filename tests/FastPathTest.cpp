@@ -185,11 +185,13 @@ const Proc::OptionTable<Recorded>& RecordedTable()
 {
     auto row = [](int Recorded::*field, const char* name)
     {
-        return [field, name](Recorded& r, std::string_view text)
-        {
-            r.*field = Proc::ParseValue<int>(text);
-            r.applied.push_back(name);
-        };
+        return Proc::OptionTable<Recorded>::Custom<int>(
+            [field, name](Recorded& r, std::string_view text)
+            {
+                r.*field = Proc::ParseValue<int>(text);
+                r.applied.push_back(name);
+            },
+            field);
     };
     static const Proc::OptionTable<Recorded> table{
         {"a", row(&Recorded::a, "a")},

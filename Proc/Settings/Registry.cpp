@@ -1,5 +1,7 @@
 #include <Proc/Settings/Registry.h>
 
+#include <Proc/Settings/Throw.h>
+
 #include <algorithm>
 
 namespace Korvel::Proc
@@ -49,6 +51,25 @@ std::unique_ptr<Settings> Registry::Create(const std::string& id)
     if (entry == nullptr || entry->create == nullptr)
         return nullptr;
     return entry->create();
+}
+
+std::string WriteOptions(const Settings& object, WriteForm form)
+{
+    const Registry::Entry* entry = Registry::Find(object.GetClassId());
+    if (entry == nullptr || entry->write == nullptr)
+        KORVEL_THROW(SettingsException,
+                     "No option string can be written for " + object.GetClassId());
+    return entry->write(object, form);
+}
+
+std::vector<KeyDescription> DescribeOptions(const std::string& id)
+{
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr)
+        KORVEL_THROW(SettingsException, "Unknown class identifier " + id);
+    if (entry->describe == nullptr)
+        KORVEL_THROW(SettingsException, id + " has no option string");
+    return entry->describe();
 }
 
 } // namespace Korvel::Proc

@@ -25,15 +25,16 @@ constexpr EnumName<S::LinkType> kLinkNames[] = {{"average", S::Average}, {"maxim
 const OptionTable<SettingsAudioGate>& SettingsAudioGate::Options()
 {
     static const OptionTable<S> table{
-        {"level_in", Set(&S::SetLevelIn)},
-        {"range", Set(&S::SetRange)},
-        {"intensity", Set(&S::SetIntensity)}, // after "range": both write the intensity
-        {"threshold", Set(&S::SetThreshold)},
-        {"ratio", Set(&S::SetRatio)},
-        {"attack", Set(&S::SetAttackMs)},
-        {"release", Set(&S::SetReleaseMs)},
-        {"makeup", Set(&S::SetMakeup)},
-        {"knee", Set(&S::SetKnee)},
+        {"level_in", Set(&S::SetLevelIn, &S::GetLevelIn)},
+        {"range", Set(&S::SetRange, &S::GetRange)},
+        {"intensity",
+         Set(&S::SetIntensity, &S::GetIntensity)}, // after "range": both write the intensity
+        {"threshold", Set(&S::SetThreshold, &S::GetThreshold)},
+        {"ratio", Set(&S::SetRatio, &S::GetRatio)},
+        {"attack", Set(&S::SetAttackMs, &S::GetAttackMs)},
+        {"release", Set(&S::SetReleaseMs, &S::GetReleaseMs)},
+        {"makeup", Set(&S::SetMakeup, &S::GetMakeup)},
+        {"knee", Set(&S::SetKnee, &S::GetKnee)},
         // Names only, exactly as written: no digits, no quote removal, case-sensitive.
         {"detection", Name<EffectException>(&S::m_detection, kDetectionNames,
                                             "Unknown value of detection type")},

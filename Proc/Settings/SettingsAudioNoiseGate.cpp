@@ -16,8 +16,10 @@ const OptionTable<SettingsAudioNoiseGate>& SettingsAudioNoiseGate::Options()
     using S = SettingsAudioNoiseGate;
     static const OptionTable<S> table{
         {"threshold", Store(&S::m_threshold)}, // the four doubles: unchecked by design
-        {"attack", Store(&S::m_attack)},       {"decay", Store(&S::m_decay)},
-        {"soft_knee", Store(&S::m_softKnee)},  {"intensity", Set(&S::SetIntensity)},
+        {"attack", Store(&S::m_attack)},
+        {"decay", Store(&S::m_decay)},
+        {"soft_knee", Store(&S::m_softKnee)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
     };
     return table;
 }

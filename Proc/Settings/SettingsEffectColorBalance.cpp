@@ -75,9 +75,11 @@ const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Optio
     static const OptionTable<S> table{
         {"brightness", Store(&S::m_brightness)},
         {"contrast", Store(&S::m_contrast)},
-        {"saturation", Set(&S::SetSaturation)},
-        {"hue", [](S& s, std::string_view v) { s.m_hue = WrapHue(ParseValue<int32_t>(v)); }},
-        {"gamma", Set(&S::SetGamma)},
+        {"saturation", Set(&S::SetSaturation, &S::GetSaturation)},
+        {"hue", OptionTable<S>::Custom<int32_t>([](S& s, std::string_view v)
+                                                { s.m_hue = WrapHue(ParseValue<int32_t>(v)); },
+                                                &S::m_hue)},
+        {"gamma", Set(&S::SetGamma, &S::GetGamma)},
         {"rg", Store(&S::m_gammaRed)},
         {"gg", Store(&S::m_gammaGreen)},
         {"bg", Store(&S::m_gammaBlue)},

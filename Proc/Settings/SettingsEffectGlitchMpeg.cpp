@@ -14,7 +14,7 @@ const OptionTable<SettingsEffectGlitchMpeg>& SettingsEffectGlitchMpeg::Options()
 {
     using S = SettingsEffectGlitchMpeg;
     static const OptionTable<S> table{
-        {"intensity", Set(&S::SetIntensity)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
     };
     return table;
 }

@@ -13,9 +13,9 @@ const OptionTable<SettingsEffectGlitchSecurityCam>& SettingsEffectGlitchSecurity
 {
     using S = SettingsEffectGlitchSecurityCam;
     static const OptionTable<S> table{
-        {"intensity", Set(&S::SetIntensity)},
-        {"randDist", Set(&S::SetRandDistortion)},
-        {"constDist", Set(&S::SetConstDistortion)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
+        {"randDist", Set(&S::SetRandDistortion, &S::GetRandDistortion)},
+        {"constDist", Set(&S::SetConstDistortion, &S::GetConstDistortion)},
     };
     return table;
 }

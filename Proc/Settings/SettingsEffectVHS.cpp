@@ -15,9 +15,11 @@ const OptionTable<SettingsEffectVHS>& SettingsEffectVHS::Options()
     using S = SettingsEffectVHS;
     // The border has no key.
     static const OptionTable<S> table{
-        {"speed", Store(&S::m_speed)},           {"relief", Store(&S::m_relief)},
-        {"smoothness", Store(&S::m_smoothness)}, {"shift", Store(&S::m_shift)},
-        {"intensity", Set(&S::SetIntensity)},
+        {"speed", Store(&S::m_speed)},
+        {"relief", Store(&S::m_relief)},
+        {"smoothness", Store(&S::m_smoothness)},
+        {"shift", Store(&S::m_shift)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
     };
     return table;
 }

@@ -16,7 +16,7 @@ const OptionTable<SettingsFilterSpeedUp>& SettingsFilterSpeedUp::Options()
 {
     using S = SettingsFilterSpeedUp;
     static const OptionTable<S> table{
-        {"speed", Set(&S::SetSpeedUp)},
+        {"speed", Set(&S::SetSpeedUp, &S::GetSpeedUp)},
     };
     return table;
 }

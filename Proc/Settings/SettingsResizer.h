@@ -7,6 +7,7 @@
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/NeuralNetworkModelInfo.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <array>
@@ -68,6 +69,7 @@ public:
     using CoordBuffer = std::array<float, 16>;
 
     static const std::string CLASS_ID;
+    static constexpr auto SCALE_RANGE = Range<double>::AtLeast(0.0, true); // positive
     // The names of the resize methods as written in option strings ("lanczos").
     static const std::map<std::string, ResizeMethods> s_resizeMethods;
 
@@ -77,7 +79,7 @@ public:
     // A leading frame size "WxH", then ':' and the keys of Options().
     void Deserialize(const std::string& options) override;
     // The keys after the leading frame size, in the order Deserialize applies them.
-    static const OptionTable<Reading>& Options();
+    static const OptionTable<Reading, SettingsResizer>& Options();
 
     // Not empty.
     void SetImplName(const std::string& name);

@@ -15,8 +15,8 @@ const OptionTable<SettingsTransitionKenBurns>& SettingsTransitionKenBurns::Optio
     static const OptionTable<S> table{
         {"direction", Store(&S::m_direction)},
         // Read as int, then taken as unsigned: a negative percent arrives huge and is rejected.
-        {"fade", Set<int>(&S::SetFade)},
-        {"zoom", Set<int>(&S::SetZoom)},
+        {"fade", Set<int>(&S::SetFade, &S::GetFade)},
+        {"zoom", Set<int>(&S::SetZoom, &S::GetZoom)},
     };
     return table;
 }

@@ -18,21 +18,27 @@ const OptionTable<SettingsTransitionSlice>& SettingsTransitionSlice::Options()
     // `largest`. A negative text reads as a huge code and is rejected the same way.
     const auto upTo = [](auto field, unsigned long largest, const char* what)
     {
-        return [field, largest, message = what + std::to_string(largest)](S& s, std::string_view v)
-        {
-            using Field = std::remove_reference_t<decltype(s.*field)>;
-            const unsigned long code = ParseValue<unsigned long>(v);
-            KORVEL_REQUIRE(code <= largest, SettingsException, message);
-            s.*field = static_cast<Field>(code);
-        };
+        const Range<unsigned long> codes{0, largest};
+        return OptionTable<S>::Custom<unsigned long>(
+                   [field, codes, message = what + std::to_string(largest)](S& s,
+                                                                            std::string_view v)
+                   {
+                       using Field = std::remove_reference_t<decltype(s.*field)>;
+                       const unsigned long code = ParseValue<unsigned long>(v);
+                       KORVEL_REQUIRE_IN(code, codes, SettingsException, message);
+                       s.*field = static_cast<Field>(code);
+                   },
+                   field)
+            .Rejects(codes);
     };
     static const OptionTable<S> table{
-        {"max_blur", Set(&S::SetMaxBlurScale)},
-        {"blur_power", Set(&S::SetBlurBoostPower)},
-        {"motion_power", Set(&S::SetMotionBoostPower)},
+        {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale)},
+        {"blur_power", Set(&S::SetBlurBoostPower, &S::GetBlurBoostPower)},
+        {"motion_power", Set(&S::SetMotionBoostPower, &S::GetMotionBoostPower)},
         // Read as unsigned long, then narrowed to int: "-1" comes back as -1 and is rejected.
-        {"slices_count", Set<unsigned long>(&S::SetSlicesCount)},
-        {"percent_of_slices_times_shift", Set(&S::SetPercentOfSlicesTimeShift)},
+        {"slices_count", Set<unsigned long>(&S::SetSlicesCount, &S::GetSlicesCount)},
+        {"percent_of_slices_times_shift",
+         Set(&S::SetPercentOfSlicesTimeShift, &S::GetPercentOfSlicesTimeShift)},
         {"slices_type", upTo(&S::m_slicesType, 10, "Slices type must be less then: ")},
         {"slices_numbering_rule",
          upTo(&S::m_slicesNumberingRule, 1, "Slices numbering rule must be less then: ")},

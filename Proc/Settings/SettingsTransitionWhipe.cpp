@@ -9,25 +9,36 @@ namespace Korvel::Proc
 const std::string SettingsTransitionWhipe::CLASS_ID = "TransitionWhipe";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionWhipe)
 
+namespace
+{
+constexpr Range<int> kSteps{-1, 1}; // one step left or right, up or down, or none
+} // namespace
+
 const OptionTable<SettingsTransitionWhipe>& SettingsTransitionWhipe::Options()
 {
     using S = SettingsTransitionWhipe;
     static const OptionTable<S> table{
-        {"horizontal_direction",
-         [](S& s, std::string_view v)
-         {
-             const int step = ParseValue<int>(v);
-             KORVEL_REQUIRE_RANGE(step, -1, 1, SettingsException, "Invalid horizontal direction");
-             s.m_hDirection = static_cast<hDirection>(step);
-         }},
-        {"vertical_direction",
-         [](S& s, std::string_view v)
-         {
-             const int step = ParseValue<int>(v);
-             KORVEL_REQUIRE_RANGE(step, -1, 1, SettingsException, "Invalid vertical direction");
-             s.m_vDirection = static_cast<vDirection>(step);
-         }},
-        {"max_blur", Set(&S::SetMaxBlurScale)},
+        {"horizontal_direction", OptionTable<S>::Custom<int>(
+                                     [](S& s, std::string_view v)
+                                     {
+                                         const int step = ParseValue<int>(v);
+                                         KORVEL_REQUIRE_IN(step, kSteps, SettingsException,
+                                                           "Invalid horizontal direction");
+                                         s.m_hDirection = static_cast<hDirection>(step);
+                                     },
+                                     &S::m_hDirection)
+                                     .Rejects(kSteps)},
+        {"vertical_direction", OptionTable<S>::Custom<int>(
+                                   [](S& s, std::string_view v)
+                                   {
+                                       const int step = ParseValue<int>(v);
+                                       KORVEL_REQUIRE_IN(step, kSteps, SettingsException,
+                                                         "Invalid vertical direction");
+                                       s.m_vDirection = static_cast<vDirection>(step);
+                                   },
+                                   &S::m_vDirection)
+                                   .Rejects(kSteps)},
+        {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale)},
         // The two powers are stored as written, negative ones included.
         {"motion_boost_power", Store(&S::m_motionBoostPower)},
         {"blur_boost_power", Store(&S::m_blurBoostPower)},

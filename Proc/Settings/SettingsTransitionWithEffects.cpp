@@ -61,23 +61,32 @@ KORVEL_REGISTER_SETTINGS(SettingsTransitionWithEffects)
 const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects::Options()
 {
     using S = SettingsTransitionWithEffects;
-    const auto effect = [](S& s, std::string_view v) { s.ReadEffect(v); };
+    using T = OptionTable<S>;
+    // Each effect key present appends one effect; effect N is written back from the N-th one.
+    const auto effect = [](std::size_t index)
+    {
+        return T::Nested([](S& s, std::string_view v) { s.ReadEffect(v); },
+                         [index](const S& s) -> const Settings* {
+                             return index < s.m_effects.size() ? s.m_effects[index].get() : nullptr;
+                         });
+    };
     // Every effect key is read in index order; a missing one does not end the list.
     static const OptionTable<S> table{
-        {"power_scale", Set(&S::SetPowerScale)},
-        {"intensity_multiplier", Set(&S::SetIntensityMultiplier)},
-        {"transition_filling", Set(&S::SetTransitionFilling)},
-        {"transition", [](S& s, std::string_view v) { s.ReadTransition(v); }},
-        {"effect0", effect},
-        {"effect1", effect},
-        {"effect2", effect},
-        {"effect3", effect},
-        {"effect4", effect},
-        {"effect5", effect},
-        {"effect6", effect},
-        {"effect7", effect},
-        {"effect8", effect},
-        {"effect9", effect},
+        {"power_scale", Set(&S::SetPowerScale, &S::GetPowerScale)},
+        {"intensity_multiplier", Set(&S::SetIntensityMultiplier, &S::GetIntensityMultiplier)},
+        {"transition_filling", Set(&S::SetTransitionFilling, &S::GetTransitionFilling)},
+        {"transition", T::Nested([](S& s, std::string_view v) { s.ReadTransition(v); },
+                                 [](const S& s) { return s.m_transition.get(); })},
+        {"effect0", effect(0)},
+        {"effect1", effect(1)},
+        {"effect2", effect(2)},
+        {"effect3", effect(3)},
+        {"effect4", effect(4)},
+        {"effect5", effect(5)},
+        {"effect6", effect(6)},
+        {"effect7", effect(7)},
+        {"effect8", effect(8)},
+        {"effect9", effect(9)},
     };
     return table;
 }

@@ -25,10 +25,10 @@ const OptionTable<SettingsTransitionZoomBlur>& SettingsTransitionZoomBlur::Optio
     using S = SettingsTransitionZoomBlur;
     static const OptionTable<S> table{
         {"type", Store(&S::m_type)}, // any integer, unchecked
-        {"maxZoom", Set(&S::SetMaxZoom)},
-        {"maxBlur", Set(&S::SetMaxBlur)},
-        {"boostPower", Set(&S::SetBoostPower)},
-        {"mixDuration", Set(&S::SetMixDuration)},
+        {"maxZoom", Set(&S::SetMaxZoom, &S::GetMaxZoom)},
+        {"maxBlur", Set(&S::SetMaxBlur, &S::GetMaxBlur)},
+        {"boostPower", Set(&S::SetBoostPower, &S::GetBoostPower)},
+        {"mixDuration", Set(&S::SetMixDuration, &S::GetMixDuration)},
     };
     return table;
 }
