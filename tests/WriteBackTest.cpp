@@ -229,11 +229,13 @@ TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
         for (const KeyDescription& key : entry.describe())
         {
             const bool isFloat = key.kind == ValueKind::Float;
-            const bool numeric = isFloat || key.kind == ValueKind::Double ||
-                                 key.kind == ValueKind::Integer || key.kind == ValueKind::Unsigned;
+            // Enumerations by code are integers; by name they have no numeric range.
+            const bool code = key.kind == ValueKind::Enumeration && !key.byName;
+            const bool integer =
+                key.kind == ValueKind::Integer || key.kind == ValueKind::Unsigned || code;
+            const bool numeric = isFloat || key.kind == ValueKind::Double || integer;
             if (!numeric || key.key.empty())
                 continue;
-            const bool integer = key.kind == ValueKind::Integer || key.kind == ValueKind::Unsigned;
             const auto text = [&](double v)
             {
                 std::string out;

@@ -511,6 +511,7 @@ auto Code(Field field, unsigned count, std::string message,
     column.info.kind = ValueKind::Enumeration;
     for (unsigned code = 0; code < count; ++code)
         column.info.values.push_back(std::to_string(code));
+    column.info.ranges.push_back({0.0, static_cast<double>(count) - 1, true, true, false});
     return column;
 }
 

@@ -19,7 +19,7 @@ const OptionTable<SettingsAudioNoiseGate>& SettingsAudioNoiseGate::Options()
         {"attack", Store(&S::m_attack)},
         {"decay", Store(&S::m_decay)},
         {"soft_knee", Store(&S::m_softKnee)},
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
     };
     return table;
 }
@@ -43,8 +43,8 @@ bool SettingsAudioNoiseGate::operator==(const SettingsAudioNoiseGate& other) con
 
 void SettingsAudioNoiseGate::SetIntensity(float intensity)
 {
-    KORVEL_REQUIRE_RANGE(intensity, 0.f, 1.f, EffectException,
-                         "Intensity should be in range from 0.f to 1.f");
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, EffectException,
+                      "Intensity should be in range from 0.f to 1.f");
     m_intensity = intensity;
 }
 

@@ -75,11 +75,11 @@ const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Optio
     static const OptionTable<S> table{
         {"brightness", Store(&S::m_brightness)},
         {"contrast", Store(&S::m_contrast)},
-        {"saturation", Set(&S::SetSaturation, &S::GetSaturation)},
+        {"saturation", Set(&S::SetSaturation, &S::GetSaturation).Clamps(USER_RANGE)},
         {"hue", OptionTable<S>::Custom<int32_t>([](S& s, std::string_view v)
                                                 { s.m_hue = WrapHue(ParseValue<int32_t>(v)); },
                                                 &S::m_hue)},
-        {"gamma", Set(&S::SetGamma, &S::GetGamma)},
+        {"gamma", Set(&S::SetGamma, &S::GetGamma).Clamps(USER_RANGE)},
         {"rg", Store(&S::m_gammaRed)},
         {"gg", Store(&S::m_gammaGreen)},
         {"bg", Store(&S::m_gammaBlue)},
@@ -115,6 +115,7 @@ bool SettingsEffectColorBalance::operator==(const SettingsEffectColorBalance& ot
 // -100 .. 0 onto 0 .. 1, 0 .. 100 onto 1 .. 3; clamped to 0 .. 3.
 void SettingsEffectColorBalance::SetSaturation(int saturation)
 {
+    saturation = USER_RANGE.Clamp(saturation); // the same as clamping the filter value to 0 .. 3
     double x;
     if (saturation < 0)
     {
@@ -138,7 +139,7 @@ int SettingsEffectColorBalance::GetSaturation() const
 
 void SettingsEffectColorBalance::SetGamma(int gamma)
 {
-    m_gamma = GammaToFilter(gamma);
+    m_gamma = GammaToFilter(USER_RANGE.Clamp(gamma)); // the same as clamping to 0.1 .. 10
 }
 
 int SettingsEffectColorBalance::GetGamma() const

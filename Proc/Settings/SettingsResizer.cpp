@@ -89,10 +89,12 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                                                if (s.m_sizeMode == Scale)
                                                    return std::nullopt;
                                                return s.m_sizeMode;
-                                           })},
+                                           })
+                          .Rejects(SIZE_MODE_RANGE)},
         {"custom_mode", T::Custom<CustomModes>([](R& r, std::string_view v)
                                                { r.customMode = ParseValue<CustomModes>(v); },
                                                &S::m_customMode)
+                            .Rejects(CUSTOM_MODE_RANGE)
                             .Always()}, // absent, it is the first mode, not the default one
         {"scale", T::Custom<double>(
                       [](R& r, std::string_view v)
@@ -189,13 +191,13 @@ void SettingsResizer::SetImplName(const std::string& name)
 
 void SettingsResizer::SetSizeMode(SizeModes mode)
 {
-    KORVEL_REQUIRE_RANGE(mode, InputSize, Custom, SettingsException, "Bad size mode");
+    KORVEL_REQUIRE_IN(mode, SIZE_MODE_RANGE, SettingsException, "Bad size mode");
     m_sizeMode = mode;
 }
 
 void SettingsResizer::SetCustomMode(CustomModes mode, const Conf::FrameInfo& frame)
 {
-    KORVEL_REQUIRE_RANGE(mode, HalfStretchCrop, FitIfLarger, SettingsException, "Bad custom mode");
+    KORVEL_REQUIRE_IN(mode, CUSTOM_MODE_RANGE, SettingsException, "Bad custom mode");
     m_sizeMode = Custom;
     m_customMode = mode;
     m_frameInfo = frame;

@@ -69,9 +69,12 @@ public:
     using CoordBuffer = std::array<float, 16>;
 
     static const std::string CLASS_ID;
-    static constexpr auto SCALE_RANGE = Range<double>::AtLeast(0.0, true); // positive
     // The names of the resize methods as written in option strings ("lanczos").
     static const std::map<std::string, ResizeMethods> s_resizeMethods;
+
+    static constexpr auto SCALE_RANGE = Range<double>::AtLeast(0.0, true); // positive
+    static constexpr Range<SizeModes> SIZE_MODE_RANGE{InputSize, Custom};
+    static constexpr Range<CustomModes> CUSTOM_MODE_RANGE{HalfStretchCrop, FitIfLarger};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsResizer(*this); }

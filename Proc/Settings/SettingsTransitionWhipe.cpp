@@ -38,7 +38,7 @@ const OptionTable<SettingsTransitionWhipe>& SettingsTransitionWhipe::Options()
                                    },
                                    &S::m_vDirection)
                                    .Rejects(kSteps)},
-        {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale)},
+        {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale).Rejects(MAX_BLUR_SCALE_RANGE)},
         // The two powers are stored as written, negative ones included.
         {"motion_boost_power", Store(&S::m_motionBoostPower)},
         {"blur_boost_power", Store(&S::m_blurBoostPower)},
@@ -66,7 +66,8 @@ bool SettingsTransitionWhipe::operator==(const SettingsTransitionWhipe& other) c
 
 void SettingsTransitionWhipe::SetMaxBlurScale(double maxBlurScale)
 {
-    KORVEL_REQUIRE_RANGE(maxBlurScale, 0.0, 1.0, SettingsException, "Invalid max_blur parameter");
+    KORVEL_REQUIRE_IN(maxBlurScale, MAX_BLUR_SCALE_RANGE, SettingsException,
+                      "Invalid max_blur parameter");
     m_maxBlurScale = maxBlurScale;
 }
 

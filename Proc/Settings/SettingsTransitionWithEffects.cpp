@@ -72,9 +72,11 @@ const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects:
     };
     // Every effect key is read in index order; a missing one does not end the list.
     static const OptionTable<S> table{
-        {"power_scale", Set(&S::SetPowerScale, &S::GetPowerScale)},
-        {"intensity_multiplier", Set(&S::SetIntensityMultiplier, &S::GetIntensityMultiplier)},
-        {"transition_filling", Set(&S::SetTransitionFilling, &S::GetTransitionFilling)},
+        {"power_scale", Set(&S::SetPowerScale, &S::GetPowerScale).Rejects(POWER_SCALE_RANGE)},
+        {"intensity_multiplier", Set(&S::SetIntensityMultiplier, &S::GetIntensityMultiplier)
+                                     .Rejects(INTENSITY_MULTIPLIER_RANGE)},
+        {"transition_filling",
+         Set(&S::SetTransitionFilling, &S::GetTransitionFilling).Rejects(TRANSITION_FILLING_RANGE)},
         {"transition", T::Nested([](S& s, std::string_view v) { s.ReadTransition(v); },
                                  [](const S& s) { return s.m_transition.get(); })},
         {"effect0", effect(0)},
@@ -141,23 +143,23 @@ void SettingsTransitionWithEffects::AddEffect(std::shared_ptr<Settings> effect)
 
 void SettingsTransitionWithEffects::SetTransitionFilling(double transitionFilling)
 {
-    KORVEL_REQUIRE(transitionFilling > 0.0 && transitionFilling <= 1.0, SettingsException,
-                   "Invalid transition_filling. Must be greater 0.0 and less or equal 1.0 (0.0; "
-                   "1.0]");
+    KORVEL_REQUIRE_IN(transitionFilling, TRANSITION_FILLING_RANGE, SettingsException,
+                      "Invalid transition_filling. Must be greater 0.0 and less or equal 1.0 (0.0; "
+                      "1.0]");
     m_transitionFilling = transitionFilling;
 }
 
 void SettingsTransitionWithEffects::SetPowerScale(double powerScale)
 {
-    KORVEL_REQUIRE(powerScale >= 0.0, SettingsException,
-                   "Invalid power_scale parameter. Must be greater or equal zero.");
+    KORVEL_REQUIRE_IN(powerScale, POWER_SCALE_RANGE, SettingsException,
+                      "Invalid power_scale parameter. Must be greater or equal zero.");
     m_powerScale = powerScale;
 }
 
 void SettingsTransitionWithEffects::SetIntensityMultiplier(double intensityMultiplier)
 {
-    KORVEL_REQUIRE(intensityMultiplier > 0.0, SettingsException,
-                   "Invalid intensity_multiplier parameter. Must be greater then zero.");
+    KORVEL_REQUIRE_IN(intensityMultiplier, INTENSITY_MULTIPLIER_RANGE, SettingsException,
+                      "Invalid intensity_multiplier parameter. Must be greater then zero.");
     m_intensityMultiplier = intensityMultiplier;
 }
 
