@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "Reference.h"
 
 #include <Exception/Exception.h>
 #include <Proc/Settings/ProcException.h>
@@ -22,7 +23,10 @@ using Proc::Registry;
 constexpr const char* kUsage = "usage: korvel-settings list\n"
                                "       korvel-settings keys ID\n"
                                "       korvel-settings check ID OPTIONS\n"
-                               "       korvel-settings check --file NODES.tsv|-\n";
+                               "       korvel-settings check --file NODES.tsv|-\n"
+                               "       korvel-settings write ID OPTIONS [--full]\n"
+                               "       korvel-settings describe ID\n"
+                               "       korvel-settings describe --all --markdown\n";
 
 std::string TypeName(const std::exception& e)
 {
@@ -160,6 +164,53 @@ int CheckList(std::istream& in, std::ostream& out)
     return failed == 0 ? 0 : 1;
 }
 
+// Reads the options, then prints what the node gets as an option string.
+int Write(const std::string& id, const std::string& options, Proc::WriteForm form,
+          std::ostream& out)
+{
+    std::string result;
+    if (!Check(id, options, result))
+    {
+        out << result << '\n';
+        return 1;
+    }
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry->write == nullptr)
+    {
+        out << "'" << id << "' has no option string to write\n";
+        return 1;
+    }
+    std::unique_ptr<Proc::Settings> settings = entry->create();
+    try
+    {
+        settings->Deserialize(options);
+        out << Proc::WriteOptions(*settings, form) << '\n';
+    }
+    catch (const std::exception& e)
+    {
+        out << Describe(e) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int DescribeKeys(const std::string& id, std::ostream& out, std::ostream& err)
+{
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr)
+    {
+        err << "korvel-settings: unknown identifier '" << id << "'\n";
+        return 1;
+    }
+    if (entry->describe == nullptr)
+    {
+        out << (entry->IdentifierOnly() ? "identifier-only\n" : "no option string\n");
+        return 0;
+    }
+    PrintKeys(id, out);
+    return 0;
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -181,6 +232,16 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         return CheckList(file, out);
     }
+    if ((args.size() == 3 || (args.size() == 4 && args[3] == "--full")) && args[0] == "write")
+        return Write(args[1], args[2],
+                     args.size() == 4 ? Proc::WriteForm::Full : Proc::WriteForm::Short, out);
+    if (args.size() == 3 && args[0] == "describe" && args[1] == "--all" && args[2] == "--markdown")
+    {
+        PrintReference(out);
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == "describe")
+        return DescribeKeys(args[1], out, err);
     if (args.size() == 3 && args[0] == "check")
     {
         std::string result;

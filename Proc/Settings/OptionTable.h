@@ -153,6 +153,14 @@ template <class R, class S = R> struct Column
         info.group = group;
         return std::move(*this);
     }
+    // A text key that takes one of `names` (other texts may be ignored or rejected by the row).
+    Column Names(std::vector<std::string> names) &&
+    {
+        info.kind = ValueKind::Enumeration;
+        info.byName = true;
+        info.values = std::move(names);
+        return std::move(*this);
+    }
     // A key whose absence does not keep the object's value (the class resets it when reading):
     // the short form writes it whenever it writes anything.
     Column Always() &&

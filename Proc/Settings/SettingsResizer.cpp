@@ -46,6 +46,17 @@ const std::string* MethodName(SettingsResizer::ResizeMethods method)
 }
 } // namespace
 
+namespace
+{
+std::vector<std::string> MethodNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : SettingsResizer::s_resizeMethods)
+        names.push_back(entry.first);
+    return names;
+}
+} // namespace
+
 struct SettingsResizer::Reading
 {
     SettingsResizer& target;
@@ -135,7 +146,8 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                                   if (name == nullptr)
                                       return std::nullopt;
                                   return *name;
-                              })},
+                              })
+                              .Names(MethodNames())},
         {"odd_w_allowed",
          T::Custom<bool>([](R& r, std::string_view v) { r.oddWidthAllowed = ParseValue<bool>(v); },
                          &S::m_oddWidthAllowed)},
