@@ -277,7 +277,12 @@ public:
             m_apply.push_back(row.column.apply);
             m_write.push_back(row.column.write);
             m_info.push_back(row.column.info);
+            const KeyInfo& info = row.column.info;
+            if (info.group != 0 || info.always || info.kind == ValueKind::Nested)
+                m_plain = false;
         }
+        if (m_leading)
+            m_plain = false;
     }
 
     // Empty options change nothing; otherwise every key present is applied in table order.
@@ -329,8 +334,44 @@ public:
         std::string out;
         if (form == WriteForm::Full || defaults == nullptr)
         {
-            Join(out, LeadingOf(object, WriteForm::Full), Keys(), TextsOf(object, WriteForm::Full),
-                 nullptr);
+            // Straight into one string: each row appends its pair, or takes it back when it has
+            // nothing to write.
+            out.reserve(16 * m_write.size());
+            if (m_leading)
+                m_leading->write(object, WriteForm::Full, out);
+            for (std::size_t i = 0; i < m_write.size(); ++i)
+            {
+                if (!m_write[i] || !FirstOfKey(i))
+                    continue;
+                const std::size_t mark = out.size();
+                if (mark != 0 || m_leading)
+                    out += ':';
+                out += Keys()[i];
+                out += '=';
+                if (!m_write[i](object, WriteForm::Full, out))
+                    out.resize(mark);
+            }
+            return out;
+        }
+        if (m_plain)
+        {
+            // No groups, no leading piece, nothing nested: each row appends its pair and takes
+            // it back when its text is the default's.
+            for (std::size_t i = 0; i < m_write.size(); ++i)
+            {
+                if (!m_write[i] || !FirstOfKey(i))
+                    continue;
+                const std::size_t mark = out.size();
+                if (mark != 0)
+                    out += ':';
+                out += Keys()[i];
+                out += '=';
+                const std::size_t start = out.size();
+                if (!m_write[i](object, WriteForm::Full, out) ||
+                    ((*defaults)[i] &&
+                     std::string_view(out).substr(start) == std::string_view(*(*defaults)[i])))
+                    out.resize(mark);
+            }
             return out;
         }
         // Compared in the full form, written in the short one: a nested object that differs in
@@ -438,6 +479,7 @@ private:
     std::vector<typename Col::Write> m_write;
     std::vector<KeyInfo> m_info;
     std::optional<Col> m_leading;
+    bool m_plain = true; // the short form can be written in one pass
 };
 
 namespace Detail

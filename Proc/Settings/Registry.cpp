@@ -3,6 +3,7 @@
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Korvel::Proc
 {
@@ -53,9 +54,28 @@ std::unique_ptr<Settings> Registry::Create(const std::string& id)
     return entry->create();
 }
 
+namespace
+{
+// The entry of an object's class, found by the address of its CLASS_ID (what GetClassId
+// returns), so that writing does not search the identifiers.
+const Registry::Entry* EntryOf(const Settings& object)
+{
+    static const std::unordered_map<const std::string*, const Registry::Entry*> byAddress = []
+    {
+        std::unordered_map<const std::string*, const Registry::Entry*> map;
+        for (const Registry::Entry& entry : Registry::All())
+            map.emplace(entry.id, Registry::Find(entry.Id()));
+        return map;
+    }();
+    const std::string& id = object.GetClassId();
+    const auto found = byAddress.find(&id);
+    return found != byAddress.end() ? found->second : Registry::Find(id);
+}
+} // namespace
+
 std::string WriteOptions(const Settings& object, WriteForm form)
 {
-    const Registry::Entry* entry = Registry::Find(object.GetClassId());
+    const Registry::Entry* entry = EntryOf(object);
     if (entry == nullptr || entry->write == nullptr)
         KORVEL_THROW(SettingsException,
                      "No option string can be written for " + object.GetClassId());
