@@ -147,7 +147,11 @@ OptionKeys::Describe(const std::optional<KeyInfo>& leading,
 
 void AppendNested(std::string& out, const Settings& inner, WriteForm form)
 {
-    const std::string text = inner.GetClassId() + "=" + WriteOptions(inner, form);
+    // An inner class without keys is written as its identifier alone.
+    const Registry::Entry* entry = Registry::Find(inner.GetClassId());
+    const bool keyed = entry != nullptr && entry->write != nullptr;
+    const std::string text =
+        keyed ? inner.GetClassId() + "=" + WriteOptions(inner, form) : inner.GetClassId();
     // Always enclosed, so that the inner string's own ':' and '=' stay inside it.
     for (const char quote : {'"', '\''})
     {
