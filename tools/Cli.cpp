@@ -7,10 +7,13 @@
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 #include <typeinfo>
+#include <vector>
 
 namespace Korvel::Tools
 {
@@ -23,6 +26,137 @@ constexpr const char* kUsage = "usage: korvel-settings list\n"
                                "       korvel-settings keys ID\n"
                                "       korvel-settings check ID OPTIONS\n"
                                "       korvel-settings check --file NODES.tsv|-\n";
+
+// The longest line of a node list that is read, its line end not counted. A longer line is
+// skipped to its end and reported, so no input makes the tool hold more than this.
+constexpr std::size_t kMaxLineLength = std::size_t(1) << 20;
+
+// The lines of a node list. A line ends at LF, at CR LF, at a lone CR, or where the input ends.
+// A line longer than kMaxLineLength is not kept: its bytes are skipped up to its end. A read
+// error ends the input and is kept for the report; the standard stream buffers signal one by
+// throwing, which std::getline would take for the end of the input.
+class LineReader
+{
+public:
+    enum class Status
+    {
+        Line,
+        TooLong,
+        End,
+        ReadError,
+    };
+
+    explicit LineReader(std::istream& in) : m_in(in), m_chunk(1 << 16) {}
+
+    // The next line, without its line end.
+    Status Next(std::string& line);
+    // What failed, after Status::ReadError.
+    const std::string& Error() const { return m_error; }
+
+private:
+    // Refills the chunk with what the stream holds, waiting for one byte at least; false at the
+    // end of the input or on an error.
+    bool Fill();
+
+    std::istream& m_in;
+    std::vector<char> m_chunk;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_afterCr = false; // the last line ended at a CR: an LF right after it belongs to it
+    bool m_failed = false;
+    std::string m_error;
+};
+
+bool LineReader::Fill()
+{
+    using Traits = std::istream::traits_type;
+    std::streambuf* const buffer = m_in.rdbuf();
+    if (m_failed || buffer == nullptr)
+        return false;
+    try
+    {
+        std::streamsize available = buffer->in_avail();
+        std::size_t size = 0;
+        if (available <= 0)
+        {
+            // About to wait for input: show what was written, as std::getline does.
+            if (m_in.tie() != nullptr)
+                m_in.tie()->flush();
+            const Traits::int_type first = buffer->sbumpc();
+            if (Traits::eq_int_type(first, Traits::eof()))
+                return false;
+            m_chunk[size++] = Traits::to_char_type(first);
+            available = buffer->in_avail();
+        }
+        if (available > 0)
+            size += static_cast<std::size_t>(buffer->sgetn(
+                m_chunk.data() + size,
+                std::min(available, static_cast<std::streamsize>(m_chunk.size() - size))));
+        m_pos = 0;
+        m_end = size;
+        return true;
+    }
+    catch (const std::ios_base::failure& e)
+    {
+        // The standard file buffers give the system's reason as the code.
+        m_error = e.code().category() == std::iostream_category() ? e.what() : e.code().message();
+    }
+    catch (const std::exception& e)
+    {
+        m_error = e.what();
+    }
+    m_failed = true;
+    return false;
+}
+
+LineReader::Status LineReader::Next(std::string& line)
+{
+    line.clear();
+    bool started = false;
+    bool tooLong = false;
+    for (;;)
+    {
+        if (m_pos == m_end && !Fill())
+        {
+            if (m_failed)
+                return Status::ReadError;
+            if (!started)
+                return Status::End;
+            break; // the last line has no line end
+        }
+        if (m_afterCr)
+        {
+            m_afterCr = false;
+            if (m_chunk[m_pos] == '\n')
+            {
+                ++m_pos;
+                continue;
+            }
+        }
+        started = true;
+        const char* const begin = m_chunk.data() + m_pos;
+        const char* const end = m_chunk.data() + m_end;
+        const char* stop = begin;
+        while (stop != end && *stop != '\n' && *stop != '\r')
+            ++stop;
+        const auto size = static_cast<std::size_t>(stop - begin);
+        if (!tooLong && line.size() + size > kMaxLineLength)
+        {
+            tooLong = true;
+            line.clear();
+        }
+        if (!tooLong)
+            line.append(begin, size);
+        m_pos += size;
+        if (stop != end)
+        {
+            m_afterCr = *stop == '\r';
+            ++m_pos;
+            break;
+        }
+    }
+    return tooLong ? Status::TooLong : Status::Line;
+}
 
 std::string TypeName(const std::exception& e)
 {
@@ -130,17 +264,27 @@ int Keys(const std::string& id, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-int CheckList(std::istream& in, std::ostream& out)
+// `name` says which input a read error report names.
+int CheckList(std::istream& in, const std::string& name, std::ostream& out, std::ostream& err)
 {
+    LineReader reader(in);
+    LineReader::Status read = LineReader::Status::End;
     std::string line;
     std::size_t number = 0;
     std::size_t checked = 0;
     std::size_t failed = 0;
-    while (std::getline(in, line))
+    while ((read = reader.Next(line)) != LineReader::Status::End &&
+           read != LineReader::Status::ReadError)
     {
         ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (read == LineReader::Status::TooLong)
+        {
+            ++checked;
+            ++failed;
+            out << number << "\t?\tcannot read the line: longer than " << kMaxLineLength
+                << " bytes\n";
+            continue;
+        }
         if (line.empty() || line[0] == '#')
             continue;
         ++checked;
@@ -157,6 +301,12 @@ int CheckList(std::istream& in, std::ostream& out)
             << '\t' << result << '\n';
     }
     out << checked << " checked, " << (checked - failed) << " ok, " << failed << " failed\n";
+    if (read == LineReader::Status::ReadError)
+    {
+        err << "korvel-settings: cannot read " << name << " after line " << number << ": "
+            << reader.Error() << '\n';
+        return 2;
+    }
     return failed == 0 ? 0 : 1;
 }
 
@@ -172,14 +322,14 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (args.size() == 3 && args[0] == "check" && args[1] == "--file")
     {
         if (args[2] == "-")
-            return CheckList(in, out);
+            return CheckList(in, "the standard input", out, err);
         std::ifstream file(args[2]);
         if (!file)
         {
             err << "korvel-settings: cannot open '" << args[2] << "'\n";
             return 2;
         }
-        return CheckList(file, out);
+        return CheckList(file, "'" + args[2] + "'", out, err);
     }
     if (args.size() == 3 && args[0] == "check")
     {
