@@ -1,5 +1,6 @@
 #!/bin/sh
-# The command as a user meets it under bad input: a closed standard input and an endless line.
+# The command as a user meets it under bad input and output: a closed standard input, a full
+# device, a closed standard output and an endless line.
 # Usage: CliBadIo.sh KORVEL_SETTINGS [--no-memory-limit]
 tool=$1
 failures=0
@@ -17,6 +18,16 @@ expect() {
 err=$("$tool" check --file - 2>&1 >/dev/null <&-)
 expect "closed standard input" $? 2 "$err" \
     "korvel-settings: cannot read the standard input after line 0: Bad file descriptor"
+
+if [ -w /dev/full ]; then
+    err=$("$tool" list 2>&1 >/dev/full)
+    expect "list > /dev/full" $? 2 "$err" \
+        "korvel-settings: cannot write the output: No space left on device"
+fi
+
+err=$("$tool" list 2>&1 >&-)
+expect "closed standard output" $? 2 "$err" \
+    "korvel-settings: cannot write the output: Bad file descriptor"
 
 # One line that never ends: the tool keeps reading in bounded memory until it is stopped, where
 # a reader that held the line would run out of its 256 MiB within the time.

@@ -101,6 +101,46 @@ Result CliReading(const std::vector<std::string>& args, std::streambuf& input)
     return {status, out.str(), err.str()};
 }
 
+// An output that takes `capacity` characters and fails every write after them, as a full disk
+// or a closed pipe does.
+class FullOutput : public std::streambuf
+{
+public:
+    explicit FullOutput(std::size_t capacity) : m_capacity(capacity) {}
+    std::string written;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (written.size() == m_capacity)
+            return traits_type::eof();
+        written += traits_type::to_char_type(c);
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const auto taken =
+            std::min<std::size_t>(static_cast<std::size_t>(n), m_capacity - written.size());
+        written.append(s, taken);
+        return static_cast<std::streamsize>(taken);
+    }
+
+private:
+    std::size_t m_capacity;
+};
+
+Result CliWriting(const std::vector<std::string>& args, std::streambuf& output,
+                  const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostream out(&output);
+    std::ostringstream err;
+    const int status = Korvel::Tools::RunCli(args, in, out, err);
+    return {status, "", err.str()};
+}
+
 TEST(Cli, ListsIdentifiersMarkingIdentifierOnlyClasses)
 {
     const Result r = Cli({"list"});
@@ -248,6 +288,49 @@ TEST(Cli, ReadErrorIsReported)
     EXPECT_EQ(dir.out, "0 checked, 0 ok, 0 failed\n");
     EXPECT_EQ(dir.err,
               "korvel-settings: cannot read '" + directory + "' after line 0: Is a directory\n");
+}
+
+// Output that cannot be written fails the run with status 2 and a message on the error stream,
+// whatever the command.
+TEST(Cli, WriteErrorIsReported)
+{
+    std::string input;
+    for (int i = 0; i < 10000; ++i)
+        input += "SettingsAudioCompressor\tratio=4\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"list"},
+        {"keys", "SettingsAudioCompressor"},
+        {"check", "SettingsAudioCompressor", "ratio=4"},
+        {"check", "--file", "-"}};
+    for (const std::vector<std::string>& args : commands)
+    {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        for (const std::size_t capacity : {0, 2})
+        {
+            SCOPED_TRACE(capacity);
+            FullOutput full(capacity);
+            const Result r = CliWriting(args, full, input);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.err, "korvel-settings: cannot write the output\n");
+        }
+        FullOutput roomy(1 << 20);
+        EXPECT_NE(CliWriting(args, roomy, input).status, 2);
+    }
+    // The output of a long list is lost midway.
+    FullOutput midway(100000);
+    const Result r = CliWriting({"check", "--file", "-"}, midway, input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "korvel-settings: cannot write the output\n");
+    EXPECT_EQ(midway.written.size(), 100000u);
+
+    // A full device, as with `list > /dev/full`.
+    std::ofstream full("/dev/full");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full";
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(Korvel::Tools::RunCli({"list"}, in, full, err), 2);
+    EXPECT_EQ(err.str(), "korvel-settings: cannot write the output: No space left on device\n");
 }
 
 TEST(Cli, ExampleNodeListHasGoodAndBadLines)

@@ -8,6 +8,8 @@
 #include <boost/throw_exception.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -273,7 +275,8 @@ int CheckList(std::istream& in, const std::string& name, std::ostream& out, std:
     std::size_t number = 0;
     std::size_t checked = 0;
     std::size_t failed = 0;
-    while ((read = reader.Next(line)) != LineReader::Status::End &&
+    // The run stops early only when the output is lost.
+    while (out && (read = reader.Next(line)) != LineReader::Status::End &&
            read != LineReader::Status::ReadError)
     {
         ++number;
@@ -312,8 +315,9 @@ int CheckList(std::istream& in, const std::string& name, std::ostream& out, std:
 
 } // namespace
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err)
+// The commands; RunCli adds the check of the output.
+static int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err)
 {
     if (args.size() == 1 && args[0] == "list")
         return List(out);
@@ -340,6 +344,25 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     err << kUsage;
     return 2;
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err)
+{
+    const int status = Dispatch(args, in, out, err);
+    // Output that could not be written is a failure of the run, whatever was checked.
+    const bool lostEarlier = !out;
+    errno = 0;
+    out.flush();
+    if (!out)
+    {
+        err << "korvel-settings: cannot write the output";
+        if (!lostEarlier && errno != 0)
+            err << ": " << std::strerror(errno); // the reason of the final write
+        err << '\n';
+        return 2;
+    }
+    return status;
 }
 
 } // namespace Korvel::Tools
