@@ -333,6 +333,38 @@ TEST(Cli, WriteErrorIsReported)
     EXPECT_EQ(err.str(), "korvel-settings: cannot write the output: No space left on device\n");
 }
 
+// Control bytes of the input are echoed escaped, so a node list cannot send escape sequences
+// to the terminal of whoever checks it, nor split the output's columns.
+TEST(Cli, EchoedTextIsEscaped)
+{
+    const Result list =
+        Cli({"check", "--file", "-"},
+            "Evil\x1b]0;pwned\x07\tspeed=2\n"
+            "TransitionWithEffects\ttransition=Bad\x1b[2J\tx\x7f:effect0=\xc2\x9b\n"
+            "Zo\xc3\xab\xe2\x82\xac\xf0\x9f\x8e\xac\x9b\xc0\xaf\xed\xa0\x80\tx=1\n");
+    EXPECT_EQ(list.status, 1);
+    const std::vector<std::string> got = Lines(list.out);
+    ASSERT_EQ(got.size(), 4u) << list.out;
+    EXPECT_EQ(got[0], "1\tEvil\\x1b]0;pwned\\x07\tunknown identifier 'Evil\\x1b]0;pwned\\x07'");
+    EXPECT_EQ(got[1].rfind("2\tTransitionWithEffects\tSettingsException: Invalid transition for "
+                           "deserializing: 'Bad\\x1b[2J\\x09x\\x7f'",
+                           0),
+              0u)
+        << got[1];
+    // Well-formed UTF-8 is kept; a lone C1 byte, an overlong form and a surrogate are not.
+    EXPECT_EQ(got[2],
+              "3\tZo\xc3\xab\xe2\x82\xac\xf0\x9f\x8e\xac\\x9b\\xc0\\xaf\\xed\\xa0\\x80\t"
+              "unknown identifier 'Zo\xc3\xab\xe2\x82\xac\xf0\x9f\x8e\xac\\x9b\\xc0\\xaf\\xed"
+              "\\xa0\\x80'");
+
+    EXPECT_EQ(Cli({"check", "Evil\x1b[2J\xc2\x9b", "x=1"}).out,
+              "unknown identifier 'Evil\\x1b[2J\\xc2\\x9b'\n");
+    EXPECT_EQ(Cli({"keys", "Evil\r\n"}).err,
+              "korvel-settings: unknown identifier 'Evil\\x0d\\x0a'\n");
+    EXPECT_EQ(Cli({"check", "--file", "/nonexistent/\x1b[2J"}).err,
+              "korvel-settings: cannot open '/nonexistent/\\x1b[2J'\n");
+}
+
 TEST(Cli, ExampleNodeListHasGoodAndBadLines)
 {
     const Result r =

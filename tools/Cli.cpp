@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <typeinfo>
 #include <vector>
@@ -32,6 +33,56 @@ constexpr const char* kUsage = "usage: korvel-settings list\n"
 // The longest line of a node list that is read, its line end not counted. A longer line is
 // skipped to its end and reported, so no input makes the tool hold more than this.
 constexpr std::size_t kMaxLineLength = std::size_t(1) << 20;
+
+// The length of the printable UTF-8 sequence that starts at text[at], or 0: control bytes (C0
+// and DEL), the C1 controls U+0080 .. U+009F and bytes outside a well-formed sequence (RFC 3629:
+// no overlong forms, no surrogates, nothing beyond U+10FFFF) are not printable.
+std::size_t PrintableLength(std::string_view text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t i) -> unsigned
+    { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const auto in = [](unsigned value, unsigned low, unsigned high)
+    { return value >= low && value <= high; };
+    const unsigned lead = byte(at);
+    if (in(lead, 0x20, 0x7e))
+        return 1;
+    if (in(lead, 0xc2, 0xdf)) // from U+0080; U+0080 .. U+009F (C2 80 .. C2 9F) are C1 controls
+        return in(byte(at + 1), lead == 0xc2 ? 0xa0 : 0x80, 0xbf) ? 2 : 0;
+    if (in(lead, 0xe0, 0xef)) // from U+0800, without the surrogates (ED A0 .. ED BF)
+        return in(byte(at + 1), lead == 0xe0 ? 0xa0 : 0x80, lead == 0xed ? 0x9f : 0xbf) &&
+                       in(byte(at + 2), 0x80, 0xbf)
+                   ? 3
+                   : 0;
+    if (in(lead, 0xf0, 0xf4)) // from U+10000 up to U+10FFFF
+        return in(byte(at + 1), lead == 0xf0 ? 0x90 : 0x80, lead == 0xf4 ? 0x8f : 0xbf) &&
+                       in(byte(at + 2), 0x80, 0xbf) && in(byte(at + 3), 0x80, 0xbf)
+                   ? 4
+                   : 0;
+    return 0;
+}
+
+// `text` safe to print on a terminal: what is not printable is written as \xHH, byte by byte,
+// so an echoed identifier or message can neither send escape sequences nor split a column.
+std::string Printable(std::string_view text)
+{
+    constexpr const char* kHex = "0123456789abcdef";
+    std::string printable;
+    printable.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+    {
+        if (const std::size_t length = PrintableLength(text, i))
+        {
+            printable.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i++]);
+        printable += "\\x";
+        printable += kHex[byte >> 4];
+        printable += kHex[byte & 0xf];
+    }
+    return printable;
+}
 
 // The lines of a node list. A line ends at LF, at CR LF, at a lone CR, or where the input ends.
 // A line longer than kMaxLineLength is not kept: its bytes are skipped up to its end. A read
@@ -255,7 +306,7 @@ int Keys(const std::string& id, std::ostream& out, std::ostream& err)
     const Registry::Entry* entry = Registry::Find(id);
     if (entry == nullptr)
     {
-        err << "korvel-settings: unknown identifier '" << id << "'\n";
+        err << "korvel-settings: unknown identifier '" << Printable(id) << "'\n";
         return 1;
     }
     if (entry->options != nullptr)
@@ -300,14 +351,16 @@ int CheckList(std::istream& in, const std::string& name, std::ostream& out, std:
             ok = Check(line.substr(0, tab), line.substr(tab + 1), result);
         if (!ok)
             ++failed;
-        out << number << '\t' << (tab == std::string::npos ? std::string("?") : line.substr(0, tab))
-            << '\t' << result << '\n';
+        out << number << '\t'
+            << (tab == std::string::npos ? std::string("?")
+                                         : Printable(std::string_view(line).substr(0, tab)))
+            << '\t' << Printable(result) << '\n';
     }
     out << checked << " checked, " << (checked - failed) << " ok, " << failed << " failed\n";
     if (read == LineReader::Status::ReadError)
     {
         err << "korvel-settings: cannot read " << name << " after line " << number << ": "
-            << reader.Error() << '\n';
+            << Printable(reader.Error()) << '\n';
         return 2;
     }
     return failed == 0 ? 0 : 1;
@@ -330,16 +383,16 @@ static int Dispatch(const std::vector<std::string>& args, std::istream& in, std:
         std::ifstream file(args[2]);
         if (!file)
         {
-            err << "korvel-settings: cannot open '" << args[2] << "'\n";
+            err << "korvel-settings: cannot open '" << Printable(args[2]) << "'\n";
             return 2;
         }
-        return CheckList(file, "'" + args[2] + "'", out, err);
+        return CheckList(file, "'" + Printable(args[2]) + "'", out, err);
     }
     if (args.size() == 3 && args[0] == "check")
     {
         std::string result;
         const bool ok = Check(args[1], args[2], result);
-        out << result << '\n';
+        out << Printable(result) << '\n';
         return ok ? 0 : 1;
     }
     err << kUsage;
