@@ -431,6 +431,9 @@ AxisFit FitAxis(uint32_t scaled, uint32_t output, uint32_t source)
     if (output < 2)
         return fit;
     const int64_t d = int64_t(scaled) - int64_t(output);
+    // d x source is a 64-bit product, not the Part's 32-bit one, which wraps: a crop of a 9x3443
+    // picture at 14:17 into 4017x1677 at 17:20 scales it to 1586120 lines, so d is 1584443 and
+    // d x 3443 is 5455237249, beyond 2^32; wrapped, it would crop 366 lines a side, not 1720.
     if (d > 0)
         fit.crop = static_cast<uint32_t>((uint64_t(d) * source / scaled + 1) / 2);
     else

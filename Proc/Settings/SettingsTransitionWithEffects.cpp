@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsTransitionWithEffects.h>
 
+#include <Core/Utils/Options.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsEffectGlitchMpeg.h>
 #include <Proc/Settings/SettingsEffectGlitchSecurityCam.h>
@@ -10,6 +11,8 @@
 #include <Proc/Settings/SettingsTransitionZoom.h>
 #include <Proc/Settings/Throw.h>
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace Korvel::Proc
@@ -51,6 +54,33 @@ std::pair<std::string, std::string> SplitInner(std::string_view value)
     if (at == std::string::npos)
         return {std::move(text), std::string()};
     return {text.substr(0, at), text.substr(at + 1)};
+}
+
+// A key that begins with a quote is a key of no class: it comes from an inner object quoted
+// after its identifier (TransitionWhipe="max_blur=0.5"), which would otherwise be built with its
+// defaults and say nothing. Rejected, where the Part lets the inner object ignore it, for the
+// classes that read keys (the flash and the crossfade never read their inner string). A string
+// without such a key reads as before: an unclosed quote throws here the error the inner object
+// would throw, before it applies anything.
+void RequireUnquotedKeys(const std::string& id, std::string_view options)
+{
+    if (options.find('"') == std::string_view::npos && options.find('\'') == std::string_view::npos)
+        return; // no quote at all, the common case
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr || entry->options == nullptr)
+        return;
+    Core::Utils::OptionTokenizer pairs(options);
+    std::string_view key;
+    std::string_view value;
+    while (pairs.Next(key, value))
+    {
+        if (!key.empty() && (key.front() == '"' || key.front() == '\''))
+            KORVEL_THROW(SettingsException,
+                         "Invalid option string of '" + id + "': the key '" + std::string(key) +
+                             "' begins with a quote; quote the identifier together with its "
+                             "options, as in \"" +
+                             id + "=key=value:key=value\"");
+    }
 }
 
 } // namespace
@@ -109,8 +139,10 @@ void SettingsTransitionWithEffects::ReadTransition(std::string_view value)
     {
         if (candidate.id == id)
         {
-            // Stored before it reads its options: it stays when its own Deserialize throws.
+            // Stored before it reads its options: it stays when they are rejected or its own
+            // Deserialize throws.
             m_transition = candidate.make();
+            RequireUnquotedKeys(id, options);
             m_transition->Deserialize(options);
             return;
         }
@@ -123,6 +155,7 @@ void SettingsTransitionWithEffects::ReadEffect(std::string_view value)
     const auto [id, options] = SplitInner(value);
     KORVEL_REQUIRE(IsSupportedEffect(id), SettingsException,
                    "'" + id + "' effect not suitable for use here");
+    RequireUnquotedKeys(id, options);
     std::shared_ptr<Settings> effect;
     if (id == SettingsEffectGlitchMpeg::CLASS_ID)
         effect = std::make_shared<SettingsEffectGlitchMpeg>();

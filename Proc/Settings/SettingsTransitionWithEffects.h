@@ -23,6 +23,9 @@ namespace Korvel::Proc
 //
 //   transition="TransitionWhipe=max_blur=0.5:horizontal_direction=-1":power_scale=2:
 //   effect0="EffectGlitchMpeg=intensity=0.5":effect1=EffectGlitchSecurityCam
+//
+// Quotes after the identifier (transition=TransitionWhipe="max_blur=0.5") would hand the inner
+// object a key that begins with a quote; that throws SettingsException.
 class KORVEL_SETTINGS_EXPORT SettingsTransitionWithEffects : public Settings
 {
 public:
