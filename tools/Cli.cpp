@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "Draw.h"
 
 #include <Exception/Exception.h>
 #include <Proc/Settings/ProcException.h>
@@ -22,7 +23,11 @@ using Proc::Registry;
 constexpr const char* kUsage = "usage: korvel-settings list\n"
                                "       korvel-settings keys ID\n"
                                "       korvel-settings check ID OPTIONS\n"
-                               "       korvel-settings check --file NODES.tsv|-\n";
+                               "       korvel-settings check --file NODES.tsv|-\n"
+                               "       korvel-settings draw '$$RESIZE$$' OPTIONS"
+                               " --input WxH[:NUM:DEN] [--crop LEFT,RIGHT,TOP,BOTTOM]\n"
+                               "       korvel-settings draw '$$FILTER_CUT_CONTROLLER$$'"
+                               " --marks FILE|- --duration D\n";
 
 std::string TypeName(const std::exception& e)
 {
@@ -181,6 +186,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         return CheckList(file, out);
     }
+    if (const std::optional<int> status = RunDraw(args, in, out, err, Describe))
+        return *status;
     if (args.size() == 3 && args[0] == "check")
     {
         std::string result;
