@@ -310,6 +310,20 @@ TEST(DrawCutList, KeptAndDeletedAlongBothTimelines)
     EXPECT_TRUE(Near(picture.At(At(source, 50, 100), halfway), kWhite));
 }
 
+TEST(DrawCutList, ACutNarrowerThanAPixelStaysVisible)
+{
+    // 50 of 100000 is half a pixel: drawn a pixel wide, over its kept neighbours.
+    const Result r = Cuts("0 100000 kept\n61000 61050 deleted\n", "100000");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Box source = BoxOf(r.out, "source-timeline");
+    const Rendered picture(r.out, "short-cut");
+    ASSERT_TRUE(picture.ok());
+    const auto cut = picture.At(At(source, 61025, 100000), source.y + source.height / 2);
+    EXPECT_GT(cut.r, cut.g + 60) << cut;
+    EXPECT_TRUE(
+        Near(picture.At(At(source, 60000, 100000), source.y + source.height / 2), Colour::kKept));
+}
+
 TEST(DrawCutList, NoMarksIsNoCut)
 {
     const Result r = Cuts("# nothing yet\n\n", "1000");

@@ -69,19 +69,26 @@ public:
     // The label at the left end, left-aligned.
     void First(double x, const std::string& text)
     {
-        Emit(x, text, "start");
+        Emit(x, x, text, "start");
         m_right = x + Width(text);
     }
     // The label at the right end, right-aligned; reserves its place for Last().
     void ReserveLast(double x, const std::string& text) { m_limit = x - Width(text); }
-    void Last(double x, const std::string& text) { Emit(x, text, "end"); }
+    // Right of the first label instead where the two would overlap (a very short timeline).
+    void Last(double x, const std::string& text)
+    {
+        if (x - Width(text) < m_right + kLabelGap)
+            Emit(m_right + kLabelGap, x, text, "start");
+        else
+            Emit(x, x, text, "end");
+    }
     // A label centred on x, if it fits.
     bool Middle(double x, const std::string& text)
     {
         const double half = Width(text) / 2;
         if (x - half < m_right + kLabelGap || x + half > m_limit - kLabelGap)
             return false;
-        Emit(x, text, "middle");
+        Emit(x, x, text, "middle");
         m_right = x + half;
         return true;
     }
@@ -96,7 +103,8 @@ public:
 private:
     static double Width(const std::string& text) { return double(text.size()) * kLabelCharWidth; }
 
-    void Emit(double x, const std::string& text, const char* anchor)
+    // The text at `x`, its tick at `at`.
+    void Emit(double x, double at, const std::string& text, const char* anchor)
     {
         m_svg.Open("text")
             .Attr("x", x)
@@ -106,7 +114,7 @@ private:
             .Text(text);
         if (m_tickBottom > m_tickTop)
             m_svg.Open("rect")
-                .Attr("x", x - 0.5)
+                .Attr("x", at - 0.5)
                 .Attr("y", m_tickTop)
                 .Attr("width", 1)
                 .Attr("height", m_tickBottom - m_tickTop)
@@ -210,6 +218,15 @@ public:
 private:
     double X(avTime t) const { return kLeft + double(t) * m_pixelsPerTick; }
 
+    // x0 .. x1 widened to a pixel, and moved inside the source bar where that pushed it out.
+    void WidenOnBar(double& x0, double& x1) const
+    {
+        Widen(x0, x1, 1);
+        const double shift = std::max(0.0, kLeft - x0) - std::max(0.0, x1 - X(m_duration));
+        x0 += shift;
+        x1 += shift;
+    }
+
     // Where a source time lands in the result (for a deleted one, where its cut happens), as a
     // node computes it.
     avTime ResultOf(avTime t) const { return m_noCut ? t : m_cuts.Source2Result(t); }
@@ -261,28 +278,10 @@ private:
 
     void SourceBar()
     {
-        std::vector<double> kept(m_columns, 0.0);
-        std::vector<double> deleted(m_columns, 0.0);
-        LabelRow counts(*m_svg, kCountLabelY, 0, 0);
-        size_t first = 0; // the group of narrow spans gathered so far: [first, i)
-        auto flush = [&](size_t end)
-        {
-            if (end == first)
-                return;
-            const double x0 = X(m_spans[first].begin);
-            const double x1 = X(m_spans[end - 1].end);
-            if (end - first == 1)
-            {
-                // A single narrow span between wide ones (a short cut, say) keeps its colour.
-                double left = x0, right = x1;
-                Widen(left, right, 1);
-                Bar(*m_svg, left, right, kSourceTop, kBarHeight,
-                    m_spans[first].deleted ? DrawColour::kDeleted : DrawColour::kKept);
-            }
-            else
-                MergedGroup(first, end, kept, deleted, counts);
-            first = end;
-        };
+        // The wide spans first, the groups of narrow ones between them on top, so that a
+        // narrow span widened to a pixel is not hidden by its neighbour.
+        std::vector<std::pair<size_t, size_t>> groups; // [first, end) of m_spans
+        size_t first = 0;
         for (size_t i = 0; i < m_spans.size(); ++i)
         {
             const Span& span = m_spans[i];
@@ -290,12 +289,31 @@ private:
             const double x1 = X(span.end);
             if (x1 - x0 < 1)
                 continue; // gathered into the group that ends at the next wide span
-            flush(i);
+            if (first != i)
+                groups.emplace_back(first, i);
             Bar(*m_svg, x0, x1, kSourceTop, kBarHeight,
                 span.deleted ? DrawColour::kDeleted : DrawColour::kKept);
             first = i + 1;
         }
-        flush(m_spans.size());
+        if (first != m_spans.size())
+            groups.emplace_back(first, m_spans.size());
+
+        std::vector<double> kept(m_columns, 0.0);
+        std::vector<double> deleted(m_columns, 0.0);
+        LabelRow counts(*m_svg, kCountLabelY, 0, 0);
+        for (const auto& [begin, end] : groups)
+        {
+            if (end - begin == 1)
+            {
+                // A single narrow span between wide ones (a short cut, say) keeps its colour.
+                double left = X(m_spans[begin].begin), right = X(m_spans[begin].end);
+                WidenOnBar(left, right);
+                Bar(*m_svg, left, right, kSourceTop, kBarHeight,
+                    m_spans[begin].deleted ? DrawColour::kDeleted : DrawColour::kKept);
+            }
+            else
+                MergedGroup(begin, end, kept, deleted, counts);
+        }
         Outline("source-timeline", kSourceTop, X(m_duration));
 
         // The times of the boundaries, above the bar.
@@ -326,7 +344,7 @@ private:
         // group narrower than a pixel is widened to one and drawn as a single column.
         double left = X(m_spans[first].begin), right = X(m_spans[end - 1].end);
         const bool narrow = right - left < 1;
-        Widen(left, right, 1);
+        WidenOnBar(left, right);
         const size_t c0 = column(left);
         size_t c1 = c0;
         for (size_t i = first; i < end; ++i)
@@ -483,9 +501,10 @@ private:
             summary = "no cut configured: the whole stream is kept";
         else
         {
-            summary = std::to_string(m_keptCount) + " kept spans (" + std::to_string(m_keptTotal) +
-                      " long), " + std::to_string(m_deletedCount) + " deleted (" +
-                      std::to_string(m_deletedTotal) + ")";
+            summary = std::to_string(m_keptCount) +
+                      (m_keptCount == 1 ? " kept span (" : " kept spans (") +
+                      std::to_string(m_keptTotal) + " long), " + std::to_string(m_deletedCount) +
+                      " deleted (" + std::to_string(m_deletedTotal) + ")";
             if (m_mergedGroups != 0)
                 summary += "; " + std::to_string(m_mergedSpans) +
                            " spans narrower than a pixel merged into " +
