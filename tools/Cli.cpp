@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "Draw.h"
 #include "Reference.h"
 
 #include <Exception/Exception.h>
@@ -32,7 +33,11 @@ constexpr const char* kUsage = "usage: korvel-settings list\n"
                                "       korvel-settings check --file NODES.tsv|-\n"
                                "       korvel-settings write ID OPTIONS [--full]\n"
                                "       korvel-settings describe ID\n"
-                               "       korvel-settings describe --all --markdown\n";
+                               "       korvel-settings describe --all --markdown\n"
+                               "       korvel-settings draw '$$RESIZE$$' OPTIONS"
+                               " --input WxH[:NUM:DEN] [--crop LEFT,RIGHT,TOP,BOTTOM]\n"
+                               "       korvel-settings draw '$$FILTER_CUT_CONTROLLER$$'"
+                               " --marks FILE|- --duration D\n";
 
 // The longest line of a node list that is read, its line end not counted. A longer line is
 // skipped to its end and reported, so no input makes the tool hold more than this.
@@ -383,7 +388,7 @@ int Write(const std::string& id, const std::string& options, Proc::WriteForm for
     const Registry::Entry* entry = Registry::Find(id);
     if (entry->write == nullptr)
     {
-        out << "'" << id << "' has no option string to write\n";
+        out << "'" << Printable(id) << "' has no option string to write\n";
         return 1;
     }
     std::unique_ptr<Proc::Settings> settings = entry->create();
@@ -405,7 +410,7 @@ int DescribeKeys(const std::string& id, std::ostream& out, std::ostream& err)
     const Registry::Entry* entry = Registry::Find(id);
     if (entry == nullptr)
     {
-        err << "korvel-settings: unknown identifier '" << id << "'\n";
+        err << "korvel-settings: unknown identifier '" << Printable(id) << "'\n";
         return 1;
     }
     if (entry->describe == nullptr)
@@ -449,6 +454,8 @@ static int Dispatch(const std::vector<std::string>& args, std::istream& in, std:
     }
     if (args.size() == 2 && args[0] == "describe")
         return DescribeKeys(args[1], out, err);
+    if (const std::optional<int> status = RunDraw(args, in, out, err, Describe))
+        return *status;
     if (args.size() == 3 && args[0] == "check")
     {
         std::string result;
