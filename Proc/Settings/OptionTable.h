@@ -11,6 +11,8 @@
 //                                                  convert as float, pass to the setter
 //   {"decay", Store(&S::m_decay)}                 convert to the field's type, store unchecked
 //   {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")}
+//   {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")}
+//                                                  convert as int, check, store in the field
 //   {"mode", Name<EffectException>(&S::m_mode, kModeNames, "Unknown …")}
 //   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
 //
@@ -562,6 +564,29 @@ auto Code(Field field, unsigned count, std::string message,
     for (unsigned code = 0; code < count; ++code)
         column.info.values.push_back(std::to_string(code));
     column.info.ranges.push_back({0.0, static_cast<double>(count) - 1, true, true, false});
+    return column;
+}
+
+// A value read as V, checked against `range` (outside it throws E with `message`), then stored
+// in the field, converted to the field's type; written back from the field as a V.
+template <class E, class V, class Field>
+auto Checked(Field field, Range<V> range, std::string message,
+             boost::source_location location = Detail::CallerLocation())
+{
+    using S = typename Detail::MemberOf<Field>::Class;
+    using F = typename Detail::MemberOf<Field>::Value;
+    Column<S> column;
+    column.apply =
+        [field, range, message = std::move(message), location](S& target, std::string_view text)
+    {
+        const V value = ParseValue<V>(text);
+        if (!range.Contains(value))
+            Detail::Throw<E>(message, location);
+        target.*field = static_cast<F>(value);
+    };
+    column.write = Detail::Writer<V, S>(field);
+    column.info.kind = KindOf<V>();
+    column.info.ranges.push_back(DescribeRange(range, false));
     return column;
 }
 

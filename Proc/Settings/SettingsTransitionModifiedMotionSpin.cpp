@@ -22,48 +22,18 @@ SettingsTransitionModifiedMotionSpin::Options()
 {
     using S = SettingsTransitionModifiedMotionSpin;
     static const OptionTable<S> table{
-        {"max_blur", OptionTable<S>::Custom<double>(
-                         [](S& s, std::string_view v)
-                         {
-                             const double scale = ParseValue<double>(v);
-                             KORVEL_REQUIRE_IN(scale, kBlurScales, SettingsException,
-                                               "Blur scale must be in [0.0, 1.0] range");
-                             s.m_maxBlurScale = scale;
-                         },
-                         &S::m_maxBlurScale)
-                         .Rejects(kBlurScales)},
-        {"direction", OptionTable<S>::Custom<unsigned long long>(
-                          [](S& s, std::string_view v)
-                          {
-                              // Unsigned: a negative text reads as a huge value and is rejected.
-                              const auto direction = ParseValue<unsigned long long>(v);
-                              KORVEL_REQUIRE_IN(direction, kDirections, SettingsException,
-                                                "Invalid direction");
-                              s.m_direction = static_cast<Direction>(direction);
-                          },
-                          &S::m_direction)
-                          .Rejects(kDirections)},
+        {"max_blur", Checked<SettingsException, double>(&S::m_maxBlurScale, kBlurScales,
+                                                        "Blur scale must be in [0.0, 1.0] range")},
+        // Unsigned: a negative text reads as a huge value and is rejected.
+        {"direction", Checked<SettingsException, unsigned long long>(&S::m_direction, kDirections,
+                                                                     "Invalid direction")},
         {"additional_source_frame_rotate_angle", Store(&S::m_additionalSourceFrameRotateAngle)},
-        {"blur_power", OptionTable<S>::Custom<double>(
-                           [](S& s, std::string_view v)
-                           {
-                               const double power = ParseValue<double>(v);
-                               KORVEL_REQUIRE_IN(power, kPowers, SettingsException,
-                                                 "Blur power must be greater or equal then 0.");
-                               s.m_blurBoostPower = power;
-                           },
-                           &S::m_blurBoostPower)
-                           .Rejects(kPowers)},
-        {"motion_power", OptionTable<S>::Custom<double>(
-                             [](S& s, std::string_view v)
-                             {
-                                 const double power = ParseValue<double>(v);
-                                 KORVEL_REQUIRE_IN(power, kPowers, SettingsException,
-                                                   "Motion power must be greater or equal then 0.");
-                                 s.m_motionBoostPower = power;
-                             },
-                             &S::m_motionBoostPower)
-                             .Rejects(kPowers)},
+        {"blur_power",
+         Checked<SettingsException, double>(&S::m_blurBoostPower, kPowers,
+                                            "Blur power must be greater or equal then 0.")},
+        {"motion_power",
+         Checked<SettingsException, double>(&S::m_motionBoostPower, kPowers,
+                                            "Motion power must be greater or equal then 0.")},
     };
     return table;
 }

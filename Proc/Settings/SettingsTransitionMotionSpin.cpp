@@ -19,17 +19,9 @@ const OptionTable<SettingsTransitionMotionSpin>& SettingsTransitionMotionSpin::O
     using S = SettingsTransitionMotionSpin;
     static const OptionTable<S> table{
         {"max_motion_blur", Store(&S::m_maxMotionBlurScale)},
-        {"direction", OptionTable<S>::Custom<unsigned long long>(
-                          [](S& s, std::string_view v)
-                          {
-                              // Unsigned: a negative text reads as a huge value and is rejected.
-                              const auto direction = ParseValue<unsigned long long>(v);
-                              KORVEL_REQUIRE_IN(direction, kDirections, SettingsException,
-                                                "Invalid direction");
-                              s.m_direction = static_cast<Direction>(direction);
-                          },
-                          &S::m_direction)
-                          .Rejects(kDirections)},
+        // Unsigned: a negative text reads as a huge value and is rejected.
+        {"direction", Checked<SettingsException, unsigned long long>(&S::m_direction, kDirections,
+                                                                     "Invalid direction")},
     };
     return table;
 }

@@ -19,15 +19,7 @@ const OptionTable<SettingsTransitionRageZoom>& SettingsTransitionRageZoom::Optio
 {
     using S = SettingsTransitionRageZoom;
     static const OptionTable<S> table{
-        {"type", OptionTable<S>::Custom<int>(
-                     [](S& s, std::string_view v)
-                     {
-                         const int type = ParseValue<int>(v);
-                         KORVEL_REQUIRE_IN(type, kTypes, SettingsException, "Invalid type");
-                         s.m_type = static_cast<Type>(type);
-                     },
-                     &S::m_type)
-                     .Rejects(kTypes)},
+        {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")},
     };
     return table;
 }

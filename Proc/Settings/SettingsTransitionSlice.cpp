@@ -18,18 +18,8 @@ const OptionTable<SettingsTransitionSlice>& SettingsTransitionSlice::Options()
     // `largest`. A negative text reads as a huge code and is rejected the same way.
     const auto upTo = [](auto field, unsigned long largest, const char* what)
     {
-        const Range<unsigned long> codes{0, largest};
-        return OptionTable<S>::Custom<unsigned long>(
-                   [field, codes, message = what + std::to_string(largest)](S& s,
-                                                                            std::string_view v)
-                   {
-                       using Field = std::remove_reference_t<decltype(s.*field)>;
-                       const unsigned long code = ParseValue<unsigned long>(v);
-                       KORVEL_REQUIRE_IN(code, codes, SettingsException, message);
-                       s.*field = static_cast<Field>(code);
-                   },
-                   field)
-            .Rejects(codes);
+        return Checked<SettingsException, unsigned long>(field, Range<unsigned long>{0, largest},
+                                                         what + std::to_string(largest));
     };
     static const OptionTable<S> table{
         {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale).Rejects(MAX_BLUR_SCALE_RANGE)},

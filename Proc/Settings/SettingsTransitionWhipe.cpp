@@ -18,26 +18,10 @@ const OptionTable<SettingsTransitionWhipe>& SettingsTransitionWhipe::Options()
 {
     using S = SettingsTransitionWhipe;
     static const OptionTable<S> table{
-        {"horizontal_direction", OptionTable<S>::Custom<int>(
-                                     [](S& s, std::string_view v)
-                                     {
-                                         const int step = ParseValue<int>(v);
-                                         KORVEL_REQUIRE_IN(step, kSteps, SettingsException,
-                                                           "Invalid horizontal direction");
-                                         s.m_hDirection = static_cast<hDirection>(step);
-                                     },
-                                     &S::m_hDirection)
-                                     .Rejects(kSteps)},
-        {"vertical_direction", OptionTable<S>::Custom<int>(
-                                   [](S& s, std::string_view v)
-                                   {
-                                       const int step = ParseValue<int>(v);
-                                       KORVEL_REQUIRE_IN(step, kSteps, SettingsException,
-                                                         "Invalid vertical direction");
-                                       s.m_vDirection = static_cast<vDirection>(step);
-                                   },
-                                   &S::m_vDirection)
-                                   .Rejects(kSteps)},
+        {"horizontal_direction",
+         Checked<SettingsException, int>(&S::m_hDirection, kSteps, "Invalid horizontal direction")},
+        {"vertical_direction",
+         Checked<SettingsException, int>(&S::m_vDirection, kSteps, "Invalid vertical direction")},
         {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale).Rejects(MAX_BLUR_SCALE_RANGE)},
         // The two powers are stored as written, negative ones included.
         {"motion_boost_power", Store(&S::m_motionBoostPower)},
