@@ -75,11 +75,13 @@ namespace
 // its fraction being not-a-number.
 uint32_t LatticeIndex(double truncated)
 {
-    if (truncated > -2147483649.0 && truncated < 2147483648.0)
-        return static_cast<uint32_t>(static_cast<int32_t>(truncated));
-    if (!std::isfinite(truncated))
-        return 0;
-    return static_cast<uint32_t>(static_cast<int64_t>(std::fmod(truncated, 4294967296.0)));
+    constexpr double k2to63 = 9223372036854775808.0;
+    constexpr double k2to84 = 19342813113834066795298816.0;
+    if (truncated > -k2to63 && truncated < k2to63)
+        return static_cast<uint32_t>(static_cast<int64_t>(truncated)); // modulo 2^32
+    if (truncated > -k2to84 && truncated < k2to84)
+        return static_cast<uint32_t>(static_cast<int64_t>(std::fmod(truncated, 4294967296.0)));
+    return 0; // from 2^84 on every double is a multiple of 2^32; infinity and not-a-number too
 }
 
 // The octave sum at position 0, which stays 0: every octave adds the lattice value at 0 times
