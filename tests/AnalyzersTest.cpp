@@ -1,5 +1,6 @@
 // Analyzer settings: audio shift detection and the object trackers, with their results.
 
+#include "RoundTrip.h"
 #include "TestSupport.h"
 
 #include <Proc/Settings/Registry.h>
@@ -216,6 +217,39 @@ TEST(TrackObject, BaseFailuresKeepWhatWasStoredBefore)
     ExpectRect(base.GetRect(), 0, 0, 0.5, 1);
     EXPECT_THROW(base.Deserialize("width=wide"), std::invalid_argument);
     ExpectRect(base.GetRect(), 0, 0, 0.5, 1);
+}
+
+TEST(TrackObject, WrittenBackWithTheRegionWholeAndTheSubclassKeysFirst)
+{
+    OpenCV tracker;
+    tracker.Deserialize("width=0.5:algorithm=2:begin=-3");
+    // The region's keys are one group: one differing part writes all four, since a reader
+    // starts every region from the whole frame.
+    EXPECT_EQ(WriteOptions(tracker),
+              "algorithm=2:begin=-3:leftTopX=0:leftTopY=0:width=0.5:height=1");
+    EXPECT_EQ(Korvel::Test::RoundTripFailure(tracker), "");
+
+    Onnx onnx;
+    onnx.Deserialize("head_nnm_file='my head.onnx':confidence_threshold=0.25");
+    EXPECT_EQ(WriteOptions(onnx), "head_nnm_file=my head.onnx:confidence_threshold=0.25");
+    EXPECT_EQ(Korvel::Test::RoundTripFailure(onnx), "");
+
+    std::vector<std::string> keys;
+    for (const KeyDescription& key : DescribeOptions(OpenCV::CLASS_ID))
+    {
+        keys.push_back(key.key);
+        if (key.key == "algorithm")
+        {
+            EXPECT_EQ(key.values, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+        }
+        if (key.key == "leftTopX" || key.key == "height")
+        {
+            EXPECT_EQ(key.group, 1);
+            EXPECT_TRUE(key.ranges.empty()); // one rule over the region, not a range per key
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"algorithm", "begin", "leftTopX", "leftTopY", "width",
+                                              "height"}));
 }
 
 TEST(TrackObjectOpenCV, AlgorithmIsCheckedBeforeTheBaseKeys)
