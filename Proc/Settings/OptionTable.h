@@ -266,7 +266,9 @@ public:
     // The texts of an object's rows, absent where a row writes nothing.
     using Texts = std::vector<std::optional<std::string>>;
 
-    OptionTable(std::initializer_list<Row> rows) : OptionKeys(KeysOf(rows))
+    OptionTable(std::initializer_list<Row> rows) : OptionTable(std::vector<Row>(rows)) {}
+    // Rows assembled in pieces: a derived class's own keys followed by those of its base, say.
+    explicit OptionTable(const std::vector<Row>& rows) : OptionKeys(KeysOf(rows))
     {
         m_apply.reserve(rows.size());
         for (const Row& row : rows)
@@ -449,7 +451,7 @@ public:
     }
 
 private:
-    static std::vector<std::string> KeysOf(std::initializer_list<Row> rows)
+    static std::vector<std::string> KeysOf(const std::vector<Row>& rows)
     {
         std::vector<std::string> keys;
         keys.reserve(rows.size());
