@@ -13,6 +13,7 @@
 //   {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")}
 //   {"mode", Name<EffectException>(&S::m_mode, kModeNames, "Unknown …")}
 //   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
+//   Table::Inline(Inner::Options(), &S::GetInner)  an inner object's keys, in the same string
 //
 // Conversions follow the library's one codec per value kind (ParseValue and WriteValue below).
 // Nothing here catches: the first failing key ends Deserialize, and keys applied before it keep
@@ -115,10 +116,14 @@ struct KeyInfo
     bool always = false; // written in the short form whenever anything is
 };
 
-template <class T> KeyRange DescribeRange(const Range<T>& range, bool clamps)
+template <class T> KeyRange DescribeRange(const Range<T>& range, bool clamps, bool ignores = false)
 {
-    return {static_cast<double>(range.low), static_cast<double>(range.high), range.lowIncluded,
-            range.highIncluded, clamps};
+    return {static_cast<double>(range.low),
+            static_cast<double>(range.high),
+            range.lowIncluded,
+            range.highIncluded,
+            clamps,
+            ignores};
 }
 
 // One row's behaviour: how its value text is applied to the object being read (R) and how it is
@@ -145,6 +150,12 @@ template <class R, class S = R> struct Column
     template <class T> Column Clamps(const Range<T>& range) &&
     {
         info.ranges.push_back(DescribeRange(range, true));
+        return std::move(*this);
+    }
+    // Values outside `range` are ignored by the setter: the field keeps its value, no error.
+    template <class T> Column Ignores(const Range<T>& range) &&
+    {
+        info.ranges.push_back(DescribeRange(range, false, true));
         return std::move(*this);
     }
     // Keys of one group take effect only together, and are written together.
@@ -252,25 +263,13 @@ public:
     {
         std::string key; // empty: the leading piece of the string, read by the class itself
         Col column;
+        std::vector<Row> inlined =
+            {}; // the rows of an inner object (Inline), key and column unused
     };
     // The texts of an object's rows, absent where a row writes nothing.
     using Texts = std::vector<std::optional<std::string>>;
 
-    OptionTable(std::initializer_list<Row> rows) : OptionKeys(KeysOf(rows))
-    {
-        m_apply.reserve(rows.size());
-        for (const Row& row : rows)
-        {
-            if (row.key.empty())
-            {
-                m_leading = row.column;
-                continue;
-            }
-            m_apply.push_back(row.column.apply);
-            m_write.push_back(row.column.write);
-            m_info.push_back(row.column.info);
-        }
-    }
+    OptionTable(std::initializer_list<Row> rows) : OptionTable(Flatten(rows)) {}
 
     // Empty options change nothing; otherwise every key present is applied in table order.
     void Deserialize(R& target, const std::string& options) const
@@ -396,9 +395,73 @@ public:
         column.info.kind = ValueKind::Nested;
         return column;
     }
+    // The keys of an inner object that the class fills from the same option string, before or
+    // after its own keys as the row's place says. They are described and written back, inline
+    // and not quoted, from the inner object that `get` returns; the class reads them itself
+    // (through the inner object's Deserialize), so here they read nothing. Inner groups are
+    // numbered from 1000 on.
+    template <class IR, class IS, class Get>
+    static Row Inline(const OptionTable<IR, IS>& inner, Get get)
+    {
+        Row row;
+        for (std::size_t i = 0; i < inner.m_write.size(); ++i)
+        {
+            Col column;
+            column.apply = [](R&, std::string_view) {};
+            column.write =
+                [write = inner.m_write[i], get](const S& object, WriteForm form, std::string& out)
+            { return write(std::invoke(get, object), form, out); };
+            column.info = inner.m_info[i];
+            if (column.info.group != 0)
+                column.info.group += 1000;
+            row.inlined.push_back({inner.Keys()[i], std::move(column)});
+        }
+        return row;
+    }
 
 private:
-    static std::vector<std::string> KeysOf(std::initializer_list<Row> rows)
+    template <class, class> friend class OptionTable;
+
+    explicit OptionTable(const std::vector<Row>& rows) : OptionKeys(KeysOf(rows))
+    {
+        m_apply.reserve(rows.size());
+        for (const Row& row : rows)
+        {
+            if (row.key.empty())
+            {
+                m_leading = row.column;
+                continue;
+            }
+            m_apply.push_back(row.column.apply);
+            m_write.push_back(row.column.write);
+            m_info.push_back(row.column.info);
+        }
+    }
+
+    // The rows in order, an inlined inner table's rows in its place; an inner key that this
+    // table has too is left to this table's own row.
+    static std::vector<Row> Flatten(std::initializer_list<Row> rows)
+    {
+        std::vector<Row> flat;
+        for (const Row& row : rows)
+        {
+            if (row.inlined.empty())
+            {
+                flat.push_back(row);
+                continue;
+            }
+            for (const Row& inner : row.inlined)
+            {
+                bool own = false;
+                for (const Row& other : rows)
+                    own = own || (other.inlined.empty() && other.key == inner.key);
+                if (!own)
+                    flat.push_back(inner);
+            }
+        }
+        return flat;
+    }
+    static std::vector<std::string> KeysOf(const std::vector<Row>& rows)
     {
         std::vector<std::string> keys;
         keys.reserve(rows.size());
