@@ -75,7 +75,7 @@ public:
     bool operator!=(const SettingsAudioChorus& other) const { return !(*this == other); }
 
 private:
-    Voices m_voices{{55, 0.4, 0.25, 2.0}};
+    Voices m_voices = Voices(1, Voice{55, 0.4, 0.25, 2.0});
     double m_gainIn = 1.0;
     double m_gainOut = 1.0;
     float m_intensity = 1.f;

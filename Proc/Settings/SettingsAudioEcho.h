@@ -67,7 +67,7 @@ public:
     bool operator!=(const SettingsAudioEcho& other) const { return !(*this == other); }
 
 private:
-    Echos m_echos{{500, 0.3}};
+    Echos m_echos = Echos(1, Echo{500, 0.3});
     double m_gainIn = 1.0;
     double m_gainOut = 1.0;
     float m_intensity = 1.f;
