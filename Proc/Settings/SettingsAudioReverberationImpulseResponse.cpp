@@ -34,6 +34,13 @@ constexpr EnumName<S::ChangeFunction> kChangeFunctionPrinted[] = {
     {"cub", S::Cubic},      {"hsin", S::HalfSine},
 };
 
+// The row of a change function: exactly one of the reading names, no quote removal,
+// case-sensitive.
+Column<S> DeserializeChangeFunc(S::ChangeFunction S::*field)
+{
+    return Name<EffectException>(field, kChangeFunctionNames, "Unknown value of change function");
+}
+
 // The name of `value`, or nothing at all for a value outside the table.
 template <class T, std::size_t N>
 std::ostream& PrintNameOrNothing(std::ostream& out, T value, const EnumName<T> (&names)[N])
@@ -50,7 +57,6 @@ std::ostream& PrintNameOrNothing(std::ostream& out, T value, const EnumName<T> (
 const OptionTable<SettingsAudioReverberationImpulseResponse>&
 SettingsAudioReverberationImpulseResponse::Options()
 {
-    const char* changeFunction = "Unknown value of change function";
     // Names exactly as written: no quote removal, case-sensitive.
     static const OptionTable<S> table{
         {"reverb_time",
@@ -60,10 +66,8 @@ SettingsAudioReverberationImpulseResponse::Options()
         {"delay", Set(&S::SetDelay, &S::GetDelay).Rejects(DELAY_RANGE)},
         {"slpf_freq",
          Set(&S::SetSlpfFrequency, &S::GetSlpfFrequency).Rejects(SLPF_FREQUENCY_RANGE)},
-        {"fade_func",
-         Name<EffectException>(&S::m_fadeFunction, kChangeFunctionNames, changeFunction)},
-        {"slpf_func",
-         Name<EffectException>(&S::m_slpfFunction, kChangeFunctionNames, changeFunction)},
+        {"fade_func", DeserializeChangeFunc(&S::m_fadeFunction)},
+        {"slpf_func", DeserializeChangeFunc(&S::m_slpfFunction)},
         {"noise_color",
          Name<EffectException>(&S::m_noiseColor, kNoiseColorNames, "Unknown value of noise color")},
     };
