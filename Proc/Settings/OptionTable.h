@@ -263,8 +263,8 @@ public:
     {
         std::string key; // empty: the leading piece of the string, read by the class itself
         Col column;
-        std::vector<Row> inlined =
-            {}; // the rows of an inner object (Inline), key and column unused
+        // The rows of an inner object (Inline); key and column are then unused.
+        std::vector<Row> inlined = {};
     };
     // The texts of an object's rows, absent where a row writes nothing.
     using Texts = std::vector<std::optional<std::string>>;
