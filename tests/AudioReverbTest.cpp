@@ -229,3 +229,18 @@ TEST(AudioReverb, ComparisonEmptinessAndClones)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(AudioReverb, KeysInApplyOrder)
+{
+    using namespace Korvel::Proc;
+    EXPECT_EQ(SettingsAudioReverb::Options().Keys(), std::vector<std::string>{"intensity"});
+    // The noise colour is applied last, after both change functions.
+    EXPECT_EQ(SettingsAudioReverberationImpulseResponse::Options().Keys(),
+              (std::vector<std::string>{"reverb_time", "dry_gain", "wet_gain", "delay", "slpf_freq",
+                                        "fade_func", "slpf_func", "noise_color"}));
+}
+
+} // namespace
