@@ -29,7 +29,7 @@ template <class S> struct SetterCase
     std::function<double(const S&)> get;
     double value;
     Outcome outcome;
-    double stored = 0;     // when stored
+    double stored = 0;      // when stored
     const char* error = ""; // when rejected
 };
 

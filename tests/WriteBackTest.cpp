@@ -212,7 +212,7 @@ TEST(WriteBack, NestedStringsAreWrittenInsideQuotesInTheSameForm)
 }
 
 // Every described range against the setter: values inside are accepted; values just outside are
-// rejected, or clamped to the nearest end, as described. Ends included or not.
+// rejected, clamped to the nearest end, or ignored, as described. Ends included or not.
 TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
 {
     struct Probe
@@ -226,7 +226,8 @@ TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
     {
         const auto defaults = Registry::Create(entry.Id());
         const std::string base = WriteOptions(*defaults, WriteForm::Full);
-        for (const KeyDescription& key : entry.describe())
+        const std::vector<KeyDescription> keys = entry.describe();
+        for (const KeyDescription& key : keys)
         {
             const bool isFloat = key.kind == ValueKind::Float;
             // Enumerations by code are integers; by name they have no numeric range.
@@ -272,6 +273,20 @@ TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
                 return v <= -2147483648.0 || v >= 2147483647.0 ||
                        (key.kind == ValueKind::Unsigned && v <= 0);
             };
+            // A key of a group takes effect only with the rest of its group: keys of the group
+            // that a default object does not write are given a value inside their ranges.
+            std::string partners;
+            for (const KeyDescription& other : keys)
+            {
+                if (key.group == 0 || other.group != key.group || other.key == key.key ||
+                    ValueOf(base, other.key))
+                    continue;
+                double value = 0;
+                if (!other.ranges.empty() && other.ranges[0].lowIncluded &&
+                    std::isfinite(other.ranges[0].low))
+                    value = other.ranges[0].low;
+                partners += ":" + other.key + "=" + std::to_string(value);
+            }
             for (const KeyRange& range : key.ranges)
             {
                 std::vector<Probe> probes;
@@ -299,14 +314,23 @@ TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
                 }
                 for (const Probe& probe : probes)
                 {
-                    const std::string options =
-                        base + (base.empty() ? "" : ":") + key.key + "=" + text(probe.value);
+                    const std::string options = base + (base.empty() ? "" : ":") + key.key + "=" +
+                                                text(probe.value) + partners;
                     const auto object = Registry::Create(entry.Id());
                     const std::string where = entry.Id() + " " + options;
                     ++probed;
                     if (probe.inside)
                     {
                         EXPECT_NO_THROW(object->Deserialize(options)) << where;
+                        continue;
+                    }
+                    if (range.ignores)
+                    {
+                        // Outside, the value is dropped: the key keeps the default's value.
+                        EXPECT_NO_THROW(object->Deserialize(options)) << where;
+                        EXPECT_EQ(ValueOf(WriteOptions(*object, WriteForm::Full), key.key),
+                                  ValueOf(base, key.key))
+                            << where;
                         continue;
                     }
                     if (!range.clamps)

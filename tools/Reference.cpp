@@ -92,7 +92,9 @@ std::string RangeText(const Proc::KeyRange& range, ValueKind kind)
     const bool lowClosed = range.lowIncluded && low != "-inf";
     const bool highClosed = range.highIncluded && high != "inf";
     return std::string(lowClosed ? "[" : "(") + low + ", " + high + (highClosed ? "]" : ")") +
-           (range.clamps ? " clamps" : " rejects");
+           (range.clamps    ? " clamps"
+            : range.ignores ? " ignores"
+                            : " rejects");
 }
 
 void PrintKeys(const std::string& id, std::ostream& out)

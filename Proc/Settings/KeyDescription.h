@@ -28,8 +28,9 @@ enum class ValueKind
 // "nested".
 KORVEL_SETTINGS_EXPORT const char* ValueKindName(ValueKind kind);
 
-// A range of a key's values. Outside it the class either rejects the value (throws) or clamps it
-// to the nearest end. Open-ended sides are infinite (or the type's limit, for integers).
+// A range of a key's values. Outside it the class either rejects the value (throws), clamps it
+// to the nearest end, or ignores it (the field keeps its value, no error). Open-ended sides are
+// infinite (or the type's limit, for integers).
 struct KeyRange
 {
     double low;
@@ -37,6 +38,7 @@ struct KeyRange
     bool lowIncluded;
     bool highIncluded;
     bool clamps;
+    bool ignores = false;
 };
 
 struct KeyDescription

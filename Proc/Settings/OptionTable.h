@@ -15,6 +15,7 @@
 //                                                  convert as int, check, store in the field
 //   {"mode", Name<EffectException>(&S::m_mode, kModeNames, "Unknown …")}
 //   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
+//   Table::Inline(Inner::Options(), &S::GetInner)  an inner object's keys, in the same string
 //
 // Conversions follow the library's one codec per value kind (ParseValue and WriteValue below).
 // Nothing here catches: the first failing key ends Deserialize, and keys applied before it keep
@@ -32,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,10 +119,14 @@ struct KeyInfo
     bool always = false; // written in the short form whenever anything is
 };
 
-template <class T> KeyRange DescribeRange(const Range<T>& range, bool clamps)
+template <class T> KeyRange DescribeRange(const Range<T>& range, bool clamps, bool ignores = false)
 {
-    return {static_cast<double>(range.low), static_cast<double>(range.high), range.lowIncluded,
-            range.highIncluded, clamps};
+    return {static_cast<double>(range.low),
+            static_cast<double>(range.high),
+            range.lowIncluded,
+            range.highIncluded,
+            clamps,
+            ignores};
 }
 
 // One row's behaviour: how its value text is applied to the object being read (R) and how it is
@@ -147,6 +153,12 @@ template <class R, class S = R> struct Column
     template <class T> Column Clamps(const Range<T>& range) &&
     {
         info.ranges.push_back(DescribeRange(range, true));
+        return std::move(*this);
+    }
+    // Values outside `range` are ignored by the setter: the field keeps its value, no error.
+    template <class T> Column Ignores(const Range<T>& range) &&
+    {
+        info.ranges.push_back(DescribeRange(range, false, true));
         return std::move(*this);
     }
     // Keys of one group take effect only together, and are written together.
@@ -260,34 +272,20 @@ public:
     using Col = Column<R, S>;
     struct Row
     {
+        Row() = default;
+        Row(std::string key, Col column) : key(std::move(key)), column(std::move(column)) {}
+
         std::string key; // empty: the leading piece of the string, read by the class itself
         Col column;
+        // The rows of an inner object (Inline); key and column are then unused.
+        std::shared_ptr<const std::vector<Row>> inlined;
     };
     // The texts of an object's rows, absent where a row writes nothing.
     using Texts = std::vector<std::optional<std::string>>;
 
     OptionTable(std::initializer_list<Row> rows) : OptionTable(std::vector<Row>(rows)) {}
     // Rows assembled in pieces: a derived class's own keys followed by those of its base, say.
-    explicit OptionTable(const std::vector<Row>& rows) : OptionKeys(KeysOf(rows))
-    {
-        m_apply.reserve(rows.size());
-        for (const Row& row : rows)
-        {
-            if (row.key.empty())
-            {
-                m_leading = row.column;
-                continue;
-            }
-            m_apply.push_back(row.column.apply);
-            m_write.push_back(row.column.write);
-            m_info.push_back(row.column.info);
-            const KeyInfo& info = row.column.info;
-            if (info.group != 0 || info.always || info.kind == ValueKind::Nested)
-                m_plain = false;
-        }
-        if (m_leading)
-            m_plain = false;
-    }
+    explicit OptionTable(const std::vector<Row>& rows) : OptionTable(Flattened{Flatten(rows)}) {}
 
     // Empty options change nothing; otherwise every key present is applied in table order.
     void Deserialize(R& target, const std::string& options) const
@@ -449,8 +447,83 @@ public:
         column.info.kind = ValueKind::Nested;
         return column;
     }
+    // The keys of an inner object that the class fills from the same option string, before or
+    // after its own keys as the row's place says. They are described and written back, inline
+    // and not quoted, from the inner object that `get` returns; the class reads them itself
+    // (through the inner object's Deserialize), so here they read nothing. Inner groups are
+    // numbered from 1000 on.
+    template <class IR, class IS, class Get>
+    static Row Inline(const OptionTable<IR, IS>& inner, Get get)
+    {
+        auto rows = std::make_shared<std::vector<Row>>();
+        for (std::size_t i = 0; i < inner.m_write.size(); ++i)
+        {
+            Col column;
+            column.apply = [](R&, std::string_view) {};
+            column.write =
+                [write = inner.m_write[i], get](const S& object, WriteForm form, std::string& out)
+            { return write(std::invoke(get, object), form, out); };
+            column.info = inner.m_info[i];
+            if (column.info.group != 0)
+                column.info.group += 1000;
+            rows->push_back({inner.Keys()[i], std::move(column)});
+        }
+        Row row;
+        row.inlined = std::move(rows);
+        return row;
+    }
 
 private:
+    template <class, class> friend class OptionTable;
+
+    struct Flattened
+    {
+        std::vector<Row> rows;
+    };
+    explicit OptionTable(const Flattened& flat) : OptionKeys(KeysOf(flat.rows))
+    {
+        m_apply.reserve(flat.rows.size());
+        for (const Row& row : flat.rows)
+        {
+            if (row.key.empty())
+            {
+                m_leading = row.column;
+                continue;
+            }
+            m_apply.push_back(row.column.apply);
+            m_write.push_back(row.column.write);
+            m_info.push_back(row.column.info);
+            const KeyInfo& info = row.column.info;
+            if (info.group != 0 || info.always || info.kind == ValueKind::Nested)
+                m_plain = false;
+        }
+        if (m_leading)
+            m_plain = false;
+    }
+
+    // The rows in order, an inlined inner table's rows in its place; an inner key that this
+    // table has too is left to this table's own row.
+    static std::vector<Row> Flatten(const std::vector<Row>& rows)
+    {
+        std::vector<Row> flat;
+        for (const Row& row : rows)
+        {
+            if (!row.inlined)
+            {
+                flat.push_back(row);
+                continue;
+            }
+            for (const Row& inner : *row.inlined)
+            {
+                bool own = false;
+                for (const Row& other : rows)
+                    own = own || (!other.inlined && other.key == inner.key);
+                if (!own)
+                    flat.push_back(inner);
+            }
+        }
+        return flat;
+    }
     static std::vector<std::string> KeysOf(const std::vector<Row>& rows)
     {
         std::vector<std::string> keys;

@@ -1,0 +1,54 @@
+#include <Proc/Settings/SettingsAudioDistortion.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsAudioDistortion::CLASS_ID = "SettingsAudioDistortion";
+KORVEL_REGISTER_SETTINGS(SettingsAudioDistortion)
+
+const OptionTable<SettingsAudioDistortion>& SettingsAudioDistortion::Options()
+{
+    using S = SettingsAudioDistortion;
+    static const OptionTable<S> table{
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
+        {"boost", Set(&S::SetBoost, &S::GetBoost).Rejects(BOOST_RANGE)},
+        {"tone", Set(&S::SetTone, &S::GetTone).Rejects(TONE_RANGE)},
+        // Read as a signed integer and passed as unsigned: a negative type is rejected.
+        {"type", Set<int>(&S::SetType, &S::GetType).Rejects(TYPE_RANGE)},
+    };
+    return table;
+}
+
+void SettingsAudioDistortion::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+void SettingsAudioDistortion::SetType(unsigned int type)
+{
+    KORVEL_REQUIRE_IN(type, TYPE_RANGE, EffectException, "Invalid type!");
+    m_type = type;
+}
+
+void SettingsAudioDistortion::SetIntensity(float intensity)
+{
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, EffectException, "Invalid intensity!");
+    m_intensity = intensity;
+}
+
+void SettingsAudioDistortion::SetBoost(float boost)
+{
+    KORVEL_REQUIRE_IN(boost, BOOST_RANGE, EffectException, "Invalid boost!");
+    m_boost = boost;
+}
+
+void SettingsAudioDistortion::SetTone(float tone)
+{
+    KORVEL_REQUIRE_IN(tone, TONE_RANGE, EffectException, "Invalid tone!");
+    m_tone = tone;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,18 @@
+#include <Proc/Settings/SettingsAudioGenerator.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <cmath>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsAudioGenerator::CLASS_ID = "SettingsAudioGenerator";
+KORVEL_REGISTER_SETTINGS(SettingsAudioGenerator)
+
+double SettingsAudioGenerator::Sinusoid(int n) noexcept
+{
+    return std::sin(n * 3.14 * 0.0009765625);
+}
+
+} // namespace Korvel::Proc

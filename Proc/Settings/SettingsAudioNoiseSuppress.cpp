@@ -1,0 +1,42 @@
+#include <Proc/Settings/SettingsAudioNoiseSuppress.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsAudioNoiseSuppress::CLASS_ID = "SettingsAudioNoiseSuppress";
+KORVEL_REGISTER_SETTINGS(SettingsAudioNoiseSuppress)
+
+const std::string SettingsAudioNoiseSuppress::s_level = "level";
+const std::vector<std::string> SettingsAudioNoiseSuppress::s_params = {s_level};
+
+const OptionTable<SettingsAudioNoiseSuppress>& SettingsAudioNoiseSuppress::Options()
+{
+    using S = SettingsAudioNoiseSuppress;
+    static const OptionTable<S> table{
+        {s_level, Set(&S::SetLevel, &S::GetLevel).Ignores(LEVEL_RANGE)},
+    };
+    return table;
+}
+
+void SettingsAudioNoiseSuppress::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsAudioNoiseSuppress::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsAudioNoiseSuppress&>(other).m_level == m_level;
+}
+
+void SettingsAudioNoiseSuppress::SetLevel(int level)
+{
+    // Intended: a level out of range is ignored, not an error.
+    if (LEVEL_RANGE.Contains(level))
+        m_level = level;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,32 @@
+#include <Proc/Settings/SettingsAudioReverb.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsAudioReverb::CLASS_ID = "SettingsAudioReverb";
+KORVEL_REGISTER_SETTINGS(SettingsAudioReverb)
+
+const OptionTable<SettingsAudioReverb>& SettingsAudioReverb::Options()
+{
+    using S = SettingsAudioReverb;
+    static const OptionTable<S> table{
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
+    };
+    return table;
+}
+
+void SettingsAudioReverb::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+void SettingsAudioReverb::SetIntensity(float intensity)
+{
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, EffectException, "Invalid intensity!");
+    m_intensity = intensity;
+}
+
+} // namespace Korvel::Proc
