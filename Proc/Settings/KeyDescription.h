@@ -5,6 +5,7 @@
 
 #include <Proc/Settings/Export.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ enum class ValueKind
 // "nested".
 KORVEL_SETTINGS_EXPORT const char* ValueKindName(ValueKind kind);
 
-// A range of a key's values. Outside it the class either rejects the value (throws) or clamps it
-// to the nearest end. Open-ended sides are infinite (or the type's limit, for integers).
+// A range of a key's values. Outside it the class either rejects the value (throws), clamps it
+// to the nearest end, or replaces it by a fixed value. Open-ended sides are infinite (or the
+// type's limit, for integers).
 struct KeyRange
 {
     double low;
@@ -37,6 +39,7 @@ struct KeyRange
     bool lowIncluded;
     bool highIncluded;
     bool clamps;
+    std::optional<double> replacement; // set when values outside become this value
 };
 
 struct KeyDescription

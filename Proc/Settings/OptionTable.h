@@ -7,11 +7,15 @@
 //
 //   {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(S::RATIO_RANGE)}
 //                                                  convert to the setter's argument type, call it
+//                                                  (.Clamps(range), .Replaces(range, value): what
+//                                                  happens to values outside instead)
 //   {"threshold", Set<float>(&S::SetThreshold, &S::GetThreshold)}
 //                                                  convert as float, pass to the setter
 //   {"decay", Store(&S::m_decay)}                 convert to the field's type, store unchecked
 //   {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")}
 //   {"mode", Name<EffectException>(&S::m_mode, kModeNames, "Unknown …")}
+//   {"blendMode", NameOrUnchanged(&S::m_mode, kModeNames)}
+//                                                  by name without quotes; unknown names ignored
 //   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
 //
 // Conversions follow the library's one codec per value kind (ParseValue and WriteValue below).
@@ -115,10 +119,16 @@ struct KeyInfo
     bool always = false; // written in the short form whenever anything is
 };
 
-template <class T> KeyRange DescribeRange(const Range<T>& range, bool clamps)
+template <class T>
+KeyRange DescribeRange(const Range<T>& range, bool clamps,
+                       std::optional<double> replacement = std::nullopt)
 {
-    return {static_cast<double>(range.low), static_cast<double>(range.high), range.lowIncluded,
-            range.highIncluded, clamps};
+    return {static_cast<double>(range.low),
+            static_cast<double>(range.high),
+            range.lowIncluded,
+            range.highIncluded,
+            clamps,
+            replacement};
 }
 
 // One row's behaviour: how its value text is applied to the object being read (R) and how it is
@@ -145,6 +155,12 @@ template <class R, class S = R> struct Column
     template <class T> Column Clamps(const Range<T>& range) &&
     {
         info.ranges.push_back(DescribeRange(range, true));
+        return std::move(*this);
+    }
+    // Values outside `range` are replaced by `value` (a fallback, not the nearest end).
+    template <class T> Column Replaces(const Range<T>& range, T value) &&
+    {
+        info.ranges.push_back(DescribeRange(range, false, static_cast<double>(value)));
         return std::move(*this);
     }
     // Keys of one group take effect only together, and are written together.
