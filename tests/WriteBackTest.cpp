@@ -212,7 +212,7 @@ TEST(WriteBack, NestedStringsAreWrittenInsideQuotesInTheSameForm)
 }
 
 // Every described range against the setter: values inside are accepted; values just outside are
-// rejected, clamped to the nearest end, or ignored, as described. Ends included or not.
+// rejected, clamped to the nearest end, ignored or replaced, as described. Ends included or not.
 TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
 {
     struct Probe
@@ -333,14 +333,14 @@ TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
                             << where;
                         continue;
                     }
-                    if (!range.clamps)
+                    if (!range.clamps && !range.replacement)
                     {
                         EXPECT_ANY_THROW(object->Deserialize(options)) << where;
                         continue;
                     }
                     EXPECT_NO_THROW(object->Deserialize(options)) << where;
                     EXPECT_EQ(ValueOf(WriteOptions(*object, WriteForm::Full), key.key),
-                              text(probe.nearest))
+                              text(range.replacement.value_or(probe.nearest)))
                         << where;
                 }
             }

@@ -91,10 +91,15 @@ std::string RangeText(const Proc::KeyRange& range, ValueKind kind)
     const std::string high = EndText(range.high, kind);
     const bool lowClosed = range.lowIncluded && low != "-inf";
     const bool highClosed = range.highIncluded && high != "inf";
+    std::string action = " rejects";
+    if (range.clamps)
+        action = " clamps";
+    else if (range.ignores)
+        action = " ignores";
+    else if (range.replacement)
+        action = " replaces by " + EndText(*range.replacement, kind);
     return std::string(lowClosed ? "[" : "(") + low + ", " + high + (highClosed ? "]" : ")") +
-           (range.clamps    ? " clamps"
-            : range.ignores ? " ignores"
-                            : " rejects");
+           action;
 }
 
 void PrintKeys(const std::string& id, std::ostream& out)

@@ -9,6 +9,7 @@
 //   std::ostream& operator<<(std::ostream& out, S::LinkType v)
 //   { return PrintName<EffectException>(out, v, kLinkNames, "Unknown link type"); }
 
+#include <Core/Utils/Options.h>
 #include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/Throw.h>
 
@@ -58,6 +59,41 @@ auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (
             }
         }
         Detail::Throw<E>(message, location);
+    };
+    column.info.kind = ValueKind::Enumeration;
+    column.info.byName = true;
+    std::vector<std::pair<std::string, F>> written;
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        column.info.values.push_back(table[i].first);
+        written.emplace_back(table[i].first, table[i].second);
+    }
+    column.write = Detail::NameWriter<S>(field, std::move(written));
+    return column;
+}
+
+// An enumeration by one of the table's names, read without one pair of enclosing quotes; a name
+// that is not in the table is ignored and the value stays as it was. Written back by the first
+// name of its value.
+template <class Field, std::size_t N>
+auto NameOrUnchanged(Field field,
+                     const EnumName<typename Detail::MemberOf<Field>::Value> (&names)[N])
+{
+    using S = typename Detail::MemberOf<Field>::Class;
+    using F = typename Detail::MemberOf<Field>::Value;
+    const EnumName<F>* table = names; // constant tables live for the whole program
+    Column<S> column;
+    column.apply = [field, table](S& target, std::string_view text)
+    {
+        const std::string name = Core::Utils::RemoveQuotes(text);
+        for (std::size_t i = 0; i < N; ++i)
+        {
+            if (name == table[i].first)
+            {
+                target.*field = table[i].second;
+                return;
+            }
+        }
     };
     column.info.kind = ValueKind::Enumeration;
     column.info.byName = true;

@@ -5,6 +5,7 @@
 
 #include <Proc/Settings/Export.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ enum class ValueKind
 KORVEL_SETTINGS_EXPORT const char* ValueKindName(ValueKind kind);
 
 // A range of a key's values. Outside it the class either rejects the value (throws), clamps it
-// to the nearest end, or ignores it (the field keeps its value, no error). Open-ended sides are
-// infinite (or the type's limit, for integers).
+// to the nearest end, ignores it (the field keeps its value, no error), or replaces it by a
+// fixed value. Open-ended sides are infinite (or the type's limit, for integers).
 struct KeyRange
 {
     double low;
@@ -39,6 +40,7 @@ struct KeyRange
     bool highIncluded;
     bool clamps;
     bool ignores = false;
+    std::optional<double> replacement = std::nullopt; // set when values outside become this value
 };
 
 struct KeyDescription

@@ -7,6 +7,8 @@
 //
 //   {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(S::RATIO_RANGE)}
 //                                                  convert to the setter's argument type, call it
+//                                                  (.Clamps(range), .Replaces(range, value): what
+//                                                  happens to values outside instead)
 //   {"threshold", Set<float>(&S::SetThreshold, &S::GetThreshold)}
 //                                                  convert as float, pass to the setter
 //   {"decay", Store(&S::m_decay)}                 convert to the field's type, store unchecked
@@ -14,6 +16,8 @@
 //   {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")}
 //                                                  convert as int, check, store in the field
 //   {"mode", Name<EffectException>(&S::m_mode, kModeNames, "Unknown …")}
+//   {"blendMode", NameOrUnchanged(&S::m_mode, kModeNames)}
+//                                                  by name without quotes; unknown names ignored
 //   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
 //   Table::Inline(Inner::Options(), &S::GetInner)  an inner object's keys, in the same string
 //
@@ -119,14 +123,17 @@ struct KeyInfo
     bool always = false; // written in the short form whenever anything is
 };
 
-template <class T> KeyRange DescribeRange(const Range<T>& range, bool clamps, bool ignores = false)
+template <class T>
+KeyRange DescribeRange(const Range<T>& range, bool clamps, bool ignores = false,
+                       std::optional<double> replacement = std::nullopt)
 {
     return {static_cast<double>(range.low),
             static_cast<double>(range.high),
             range.lowIncluded,
             range.highIncluded,
             clamps,
-            ignores};
+            ignores,
+            replacement};
 }
 
 // One row's behaviour: how its value text is applied to the object being read (R) and how it is
@@ -159,6 +166,12 @@ template <class R, class S = R> struct Column
     template <class T> Column Ignores(const Range<T>& range) &&
     {
         info.ranges.push_back(DescribeRange(range, false, true));
+        return std::move(*this);
+    }
+    // Values outside `range` are replaced by `value` (a fallback, not the nearest end).
+    template <class T> Column Replaces(const Range<T>& range, T value) &&
+    {
+        info.ranges.push_back(DescribeRange(range, false, false, static_cast<double>(value)));
         return std::move(*this);
     }
     // Keys of one group take effect only together, and are written together.
@@ -638,7 +651,8 @@ auto Code(Field field, unsigned count, std::string message,
     column.info.kind = ValueKind::Enumeration;
     for (unsigned code = 0; code < count; ++code)
         column.info.values.push_back(std::to_string(code));
-    column.info.ranges.push_back({0.0, static_cast<double>(count) - 1, true, true, false});
+    column.info.ranges.push_back(
+        DescribeRange(Range<double>{0.0, static_cast<double>(count) - 1}, false));
     return column;
 }
 

@@ -1,0 +1,44 @@
+#include <Proc/Settings/SettingsEffectAlphaChannelModifier.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectAlphaChannelModifier::CLASS_ID = "EffectAlphaChannelModifier";
+KORVEL_REGISTER_SETTINGS(SettingsEffectAlphaChannelModifier)
+
+const OptionTable<SettingsEffectAlphaChannelModifier::Reading, SettingsEffectAlphaChannelModifier>&
+SettingsEffectAlphaChannelModifier::Options()
+{
+    using R = Reading;
+    using S = SettingsEffectAlphaChannelModifier;
+    using T = OptionTable<R, S>;
+    static const T table{
+        {"power_scale",
+         T::Custom<double>([](R& r, std::string_view v) { r.powerScale = v; }, &S::m_powerScale)
+             .Rejects(POWER_SCALE_RANGE)},
+        {"additional_multiplier",
+         T::Custom<double>([](R& r, std::string_view v) { r.additionalMultiplier = v; },
+                           &S::m_additionalMultiplier)},
+    };
+    return table;
+}
+
+void SettingsEffectAlphaChannelModifier::Deserialize(const std::string& options)
+{
+    if (options.empty())
+        return;
+    Reading reading{*this, std::nullopt, std::nullopt};
+    Options().Deserialize(reading, options);
+    if (reading.powerScale)
+        m_powerScale = ParseValue<double>(*reading.powerScale);
+    // The stored value is checked, and kept when it fails; not-a-number fails too.
+    KORVEL_REQUIRE_IN(m_powerScale, POWER_SCALE_RANGE, SettingsException,
+                      "Invalid power_scale parameter. Must be greater or equal zero.");
+    if (reading.additionalMultiplier)
+        m_additionalMultiplier = ParseValue<double>(*reading.additionalMultiplier);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,53 @@
+#include <Proc/Settings/SettingsEffectImageBlender.h>
+
+#include <Proc/Settings/EnumNames.h>
+#include <Proc/Settings/Registry.h>
+
+#include <ostream>
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectImageBlender::CLASS_ID = "$$BLEND$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectImageBlender)
+
+namespace
+{
+using S = SettingsEffectImageBlender;
+constexpr EnumName<S::BlendAlphaMode> kAlphaModeNames[] = {{"straight", S::Straight},
+                                                           {"premultiplied", S::Premultiplied}};
+} // namespace
+
+const OptionTable<SettingsEffectImageBlender>& SettingsEffectImageBlender::Options()
+{
+    static const OptionTable<S> table{
+        {"alpha", Store(&S::m_alpha)},
+        {"x", Store(&S::m_x)},
+        {"y", Store(&S::m_y)},
+    };
+    return table;
+}
+
+void SettingsEffectImageBlender::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectImageBlender::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectImageBlender&>(other) == *this;
+}
+
+bool SettingsEffectImageBlender::operator==(const SettingsEffectImageBlender& other) const
+{
+    return m_alpha == other.m_alpha && m_x == other.m_x && m_y == other.m_y &&
+           m_alphaMode == other.m_alphaMode;
+}
+
+std::ostream& operator<<(std::ostream& out, SettingsEffectImageBlender::BlendAlphaMode mode)
+{
+    return PrintName<EffectException>(out, mode, kAlphaModeNames, "Unknown blend alpha mode");
+}
+
+} // namespace Korvel::Proc

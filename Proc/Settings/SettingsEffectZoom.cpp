@@ -1,0 +1,11 @@
+#include <Proc/Settings/SettingsEffectZoom.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectZoom::CLASS_ID = "$$EffectZoom$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectZoom)
+
+} // namespace Korvel::Proc
