@@ -92,7 +92,7 @@ bool Contains(const std::string& text, const std::string& part)
 
 TEST(DrawResizer, LetterboxPadsAboveAndBelow)
 {
-    // Part 9.2: 1920 x 1080 into 1280 x 1024, square pixels: padding (0, 0, 152, 152).
+    // 1920 x 1080 into 1280 x 1024, square pixels: padding (0, 0, 152, 152).
     const Result r = Resize("1280x1024:custom_mode=3", "1920x1080");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());
@@ -125,7 +125,7 @@ TEST(DrawResizer, LetterboxPadsAboveAndBelow)
 
 TEST(DrawResizer, CropModeTakesTheMiddleOfTheInput)
 {
-    // Part 9.2: 1920 x 1080 into 1080 x 1080: source margins (420, 420, 0, 0), no padding.
+    // 1920 x 1080 into 1080 x 1080: source margins (420, 420, 0, 0), no padding.
     const Result r = Resize("1080x1080:custom_mode=4", "1920x1080");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(WellFormed(r.out, "crop"));
@@ -211,7 +211,7 @@ TEST(DrawResizer, FramesOfVeryDifferentSizesGetScalesOfTheirOwn)
 
 TEST(DrawResizer, EmptyOutputFrame)
 {
-    // Both sides truncate to 0 and stay 0 (Part 9.2, step 3).
+    // Both sides truncate to 0 and stay 0.
     const Result r = Resize("2x2:scale=0.0001:odd_w_allowed=1:odd_h_allowed=1", "100x100");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(Contains(r.out, "empty output frame"));
@@ -266,7 +266,7 @@ double At(const Box& box, double t, double duration)
 
 TEST(DrawCutList, KeptAndDeletedAlongBothTimelines)
 {
-    // Part 8.1: kept 10 .. 20 but 12 .. 14; the result is 8 long, with a cut at 2.
+    // Kept 10 .. 20 but 12 .. 14; the result is 8 long, with a cut at 2.
     const Result r = Cuts("10 20 kept\n12 14 deleted\n", "100");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());
