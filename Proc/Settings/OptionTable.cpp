@@ -1,5 +1,6 @@
 #include <Proc/Settings/OptionTable.h>
 
+#include <Core/Utils/SplitString.h>
 #include <Proc/Settings/Registry.h>
 
 namespace Korvel::Proc
@@ -145,6 +146,17 @@ OptionKeys::Describe(const std::optional<KeyInfo>& leading,
     return result;
 }
 
+std::vector<float> ParseFloatList(std::string_view text)
+{
+    std::vector<std::string> pieces;
+    Core::Utils::SplitString(pieces, Core::Utils::RemoveQuotes(text), ',');
+    std::vector<float> values;
+    values.reserve(pieces.size());
+    for (const std::string& piece : pieces)
+        values.push_back(Core::Utils::StoF(piece));
+    return values;
+}
+
 void AppendNested(std::string& out, const Settings& inner, WriteForm form)
 {
     const std::string text = inner.GetClassId() + "=" + WriteOptions(inner, form);
@@ -192,6 +204,8 @@ const char* ValueKindName(ValueKind kind)
         return "frame size";
     case ValueKind::Nested:
         return "nested";
+    case ValueKind::FloatList:
+        return "float list";
     }
     return "unknown";
 }

@@ -42,6 +42,11 @@ namespace Korvel::Proc
 
 class Settings;
 
+// A comma list of floats: one pair of enclosing quotes removed, the rest split at every ',' as
+// SplitString splits it (an empty text gives no value, a trailing ',' adds none, two adjacent
+// ones an empty piece, which does not convert), each piece read as a float.
+KORVEL_SETTINGS_EXPORT std::vector<float> ParseFloatList(std::string_view text);
+
 // The conversion of one value text to a value of type V.
 template <class V> V ParseValue(std::string_view text)
 {
@@ -54,6 +59,8 @@ template <class V> V ParseValue(std::string_view text)
         return StoD(text);
     else if constexpr (std::is_same_v<V, std::string>)
         return RemoveQuotes(text);
+    else if constexpr (std::is_same_v<V, std::vector<float>>)
+        return ParseFloatList(text);
     else if constexpr (std::is_enum_v<V>)
         return static_cast<V>(StoI(text)); // integer code, narrowed unchecked
     else if constexpr (std::is_integral_v<V> && sizeof(V) == 8 && std::is_signed_v<V>)
@@ -71,7 +78,8 @@ template <class V> V ParseValue(std::string_view text)
 // The text of a value of type V that ParseValue<V> reads back to the same value.
 template <class V> void WriteValue(std::string& out, const V& value)
 {
-    if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V>)
+    if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V> ||
+                  std::is_same_v<V, std::vector<float>>)
         AppendValue(out, value);
     else if constexpr (std::is_same_v<V, std::string>)
         AppendText(out, value);
@@ -96,6 +104,8 @@ template <class V> constexpr ValueKind KindOf()
         return ValueKind::Double;
     else if constexpr (std::is_same_v<V, std::string>)
         return ValueKind::Text;
+    else if constexpr (std::is_same_v<V, std::vector<float>>)
+        return ValueKind::FloatList;
     else if constexpr (std::is_enum_v<V>)
         return ValueKind::Enumeration;
     else if constexpr (std::is_signed_v<V>)
