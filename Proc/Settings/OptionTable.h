@@ -13,6 +13,9 @@
 //   {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")}
 //   {"mode", Name<EffectException>(&S::m_mode, kModeNames, "Unknown …")}
 //   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
+//   {"angle", Table::OnTarget(Store(&S::m_angle))}
+//                                                  a plain row where the table reads into a
+//                                                  Reading that holds the object as `target`
 //
 // Conversions follow the library's one codec per value kind (ParseValue and WriteValue below).
 // Nothing here catches: the first failing key ends Deserialize, and keys applied before it keep
@@ -363,6 +366,18 @@ public:
         return OptionKeys::Describe(
             m_leading ? std::optional<KeyInfo>(m_leading->info) : std::nullopt,
             LeadingOf(defaults, WriteForm::Full), m_info, TextsOf(defaults, WriteForm::Full));
+    }
+
+    // A row of the object itself (Set, Store, ...) in a table that reads into a Reading: its
+    // value is applied to the reading's `target`.
+    static Col OnTarget(Column<S> row)
+    {
+        Col column;
+        column.apply = [apply = std::move(row.apply)](R& reading, std::string_view text)
+        { apply(reading.target, text); };
+        column.write = std::move(row.write);
+        column.info = std::move(row.info);
+        return column;
     }
 
     // A row read by `apply` and written back as the V that `get` returns (a value, or an
