@@ -1,0 +1,35 @@
+#include <Proc/Settings/CurvePoints.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvel::Proc::Curve
+{
+
+CurvePoints::CurvePoints(const Domain& domain, const std::vector<float>& points)
+    : m_domain(DOMAIN_RANGE.Clamp(std::min(domain.first, domain.second)),
+               DOMAIN_RANGE.Clamp(std::max(domain.first, domain.second))),
+      m_points(points)
+{
+}
+
+bool CurvePoints::IsEqualPoints(const CurvePoints& other) const
+{
+    if (m_points.size() != other.m_points.size())
+        return false;
+    for (std::size_t i = 0; i < m_points.size(); ++i)
+    {
+        // Not-a-number is never within the tolerance.
+        if (!(std::fabs(m_points[i] - other.m_points[i]) < POINT_TOLERANCE))
+            return false;
+    }
+    return true;
+}
+
+bool CurvePoints::operator==(const CurvePoints& other) const
+{
+    return IsEqualPoints(other) && m_domain.first == other.m_domain.first &&
+           m_domain.second == other.m_domain.second;
+}
+
+} // namespace Korvel::Proc::Curve
