@@ -10,6 +10,8 @@
 #include <Proc/Settings/SettingsEffectMagicEnhance.h>
 #include <Proc/Settings/SettingsEffectMagicEnhance2.h>
 
+#include <Proc/Settings/Registry.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -506,6 +508,34 @@ TEST(AutoWhiteBalance, ComparesTheFourBytesAndM)
     a.Deserialize("r=1:g=2:b=3:m=1");
     const std::unique_ptr<Settings> clone(a.Clone());
     EXPECT_TRUE(clone->IsEqualTo(a));
+}
+
+TEST(AutoEnhance, RegisteredWithTheirKeysInApplyOrder)
+{
+    const struct
+    {
+        const char* id;
+        std::vector<std::string> keys; // empty: no option string
+    } cases[] = {
+        {"$$MAGIC_ENHANCE$$", {}},
+        {"EffectAutoContrast", {"b", "w"}},
+        {"EffectMagicEnhance", {"b", "w"}},
+        {"EffectAutoWhiteBalance", {"r", "g", "b", "m"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const Registry::Entry* entry = Registry::Find(c.id);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_FALSE(entry->IdentifierOnly());
+        if (c.keys.empty())
+        {
+            EXPECT_EQ(entry->options, nullptr);
+            continue;
+        }
+        ASSERT_NE(entry->options, nullptr);
+        EXPECT_EQ(entry->options()->Keys(), c.keys);
+    }
 }
 
 } // namespace

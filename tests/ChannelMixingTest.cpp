@@ -23,6 +23,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -348,6 +349,41 @@ TEST(ColorspaceConverter, ComparesListColourAndFlag)
     const std::unique_ptr<Settings> clone(a.Clone());
     EXPECT_TRUE(clone->IsEqualTo(a));
     EXPECT_THROW(a.Deserialize("x=1"), SettingsException);
+}
+
+TEST(ChannelMixing, RegisteredWithTheirKeysInApplyOrder)
+{
+    const struct
+    {
+        const char* id;
+        std::vector<std::string> keys; // empty: no option string
+    } cases[] = {
+        {"EffectChannelMixer", {"red-channel", "green-channel", "blue-channel"}},
+        {"EFFECT_BALANCE_CHROMA",
+         {"shadows-red", "shadows-green", "shadows-blue", "midtones-red", "midtones-green",
+          "midtones-blue", "highlights-red", "highlights-green", "highlights-blue",
+          "preserve-luminosity"}},
+        {"EFFECT_COLOR_CHANNEL_MIXER", {}},
+        {"EffectGIMPColorCorrection", {"brightness", "contrast"}},
+        {"EffectShiftUV", {"shiftBR", "shiftMG"}},
+        {"EffectShiftLuma", {"shadows", "highlights"}},
+        {"EffectSaturation", {"s"}},
+        {"ColorspaceConverter", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const Registry::Entry* entry = Registry::Find(c.id);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_FALSE(entry->IdentifierOnly());
+        if (c.keys.empty())
+        {
+            EXPECT_EQ(entry->options, nullptr);
+            continue;
+        }
+        ASSERT_NE(entry->options, nullptr);
+        EXPECT_EQ(entry->options()->Keys(), c.keys);
+    }
 }
 
 } // namespace

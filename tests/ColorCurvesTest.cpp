@@ -256,4 +256,31 @@ TEST(ColorCurves, WritesEachCurveWithItsDomain)
     EXPECT_EQ(Curves::Options().Keys().size(), 8u);
 }
 
+TEST(ColorCurves, RegisteredWithTheirKeysInApplyOrder)
+{
+    const struct
+    {
+        const char* id;
+        std::vector<std::string> keys; // empty: no option string
+    } cases[] = {
+        {"EffectColorCurves",
+         {"rgb-domain", "rgb-curve", "red-domain", "red-curve", "green-domain", "green-curve",
+          "blue-domain", "blue-curve"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const Registry::Entry* entry = Registry::Find(c.id);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_FALSE(entry->IdentifierOnly());
+        if (c.keys.empty())
+        {
+            EXPECT_EQ(entry->options, nullptr);
+            continue;
+        }
+        ASSERT_NE(entry->options, nullptr);
+        EXPECT_EQ(entry->options()->Keys(), c.keys);
+    }
+}
+
 } // namespace

@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -430,6 +431,44 @@ TEST(PopArt, LevelsScaleWithTheIntensity)
         SettingsEffectPopArt other;
         other.Deserialize(change);
         EXPECT_FALSE(other.IsEqualTo(SettingsEffectPopArt())) << change;
+    }
+}
+
+TEST(ColorSelection, RegisteredWithTheirKeysInApplyOrder)
+{
+    const struct
+    {
+        const char* id;
+        std::vector<std::string> keys; // empty: no option string
+    } cases[] = {
+        {"EffectLUT", {}},
+        {"$$EffectColorFilter$$", {"preset", "filter", "r", "g", "b", "factor", "intensity"}},
+        {"$$EffectColorSelect$$",
+         {"r", "g", "b", "angle", "noise", "harshness", "transparency", "intensity"}},
+        {"$$EffectColorMixBurn$$", {"strength"}},
+        {"$$EffectColorMixExchange$$", {"intensity", "red", "green", "blue"}},
+        {"$$EffectColorMixField$$", {}},
+        {"$$EffectInvert$$", {"intensity"}},
+        {"EFFECT_NEGATE_VIDEO", {}},
+        {"EFFECT_POSTERIZE", {"colorsNumber", "intensity"}},
+        {"EffectPopArt",
+         {"saturation", "hue", "offset", "scale", "levels", "nv", "nh", "invert", "resize",
+          "intensity"}},
+        {"$$Effect_Retro_Colors$$", {"type", "intensity"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const Registry::Entry* entry = Registry::Find(c.id);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_FALSE(entry->IdentifierOnly());
+        if (c.keys.empty())
+        {
+            EXPECT_EQ(entry->options, nullptr);
+            continue;
+        }
+        ASSERT_NE(entry->options, nullptr);
+        EXPECT_EQ(entry->options()->Keys(), c.keys);
     }
 }
 
