@@ -69,6 +69,9 @@ TEST(ColorCurves, PointsCompareWithinTheirToleranceAndDomainsExactly)
         {{0.f, 1.f}, {0.f, 1.f, 1.f}, false}, // lengths differ
         {{}, {}, true},
         {{NAN, 1.f}, {NAN, 1.f}, false},
+        {{INFINITY, 1.f}, {INFINITY, 1.f}, true}, // a curve equals its own copy
+        {{INFINITY, 1.f}, {-INFINITY, 1.f}, false},
+        {{INFINITY, 1.f}, {3e38f, 1.f}, false},
     };
     for (const auto& c : cases)
     {

@@ -19,8 +19,11 @@ bool CurvePoints::IsEqualPoints(const CurvePoints& other) const
         return false;
     for (std::size_t i = 0; i < m_points.size(); ++i)
     {
-        // Not-a-number is never within the tolerance.
-        if (!(std::fabs(m_points[i] - other.m_points[i]) < POINT_TOLERANCE))
+        // Equal values are equal, infinite ones included (their difference is not a number);
+        // not-a-number is never within the tolerance.
+        const float a = m_points[i];
+        const float b = other.m_points[i];
+        if (!(a == b || std::fabs(a - b) < POINT_TOLERANCE))
             return false;
     }
     return true;

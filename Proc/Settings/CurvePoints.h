@@ -27,7 +27,8 @@ public:
     const Domain& GetDomain() const { return m_domain; }
     const std::vector<float>& GetPoints() const { return m_points; }
 
-    // Same length, and every value within the tolerance; the domains are not compared.
+    // Same length, and every value equal or within the tolerance; the domains are not
+    // compared.
     bool IsEqualPoints(const CurvePoints& other) const;
     // The points within the tolerance and both domain ends exactly equal.
     bool operator==(const CurvePoints& other) const;
