@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include <Core/Utils/Options.h>
+#include <Core/Utils/SplitString.h>
 #include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/ParseXStr.h>
 #include <Proc/Settings/Settings.h>
@@ -201,6 +203,20 @@ TEST(OptionTable, FloatListsReadAsSplitAndWriteBackShortest)
     WriteValue(written, std::vector<float>{0.1f, -2.f, 1e-30f});
     EXPECT_EQ(written, "0.1,-2,1e-30");
     EXPECT_EQ(KindOf<std::vector<float>>(), ValueKind::FloatList);
+    // The same pieces as SplitString: one value per piece, the same pieces failing.
+    for (const char* text :
+         {"", ",", ",,", "1", "1,", "1,,", ",1", "1,,2", "1,2,", "'1,2'", " 1, 2"})
+    {
+        std::vector<std::string> pieces;
+        Korvel::Core::Utils::SplitString(pieces, Korvel::Core::Utils::RemoveQuotes(text), ',');
+        bool anyEmpty = false;
+        for (const std::string& piece : pieces)
+            anyEmpty = anyEmpty || piece.empty();
+        if (anyEmpty)
+            EXPECT_THROW(ParseValue<std::vector<float>>(text), std::invalid_argument) << text;
+        else
+            EXPECT_EQ(ParseValue<std::vector<float>>(text).size(), pieces.size()) << text;
+    }
     for (const char* bad : {"0,,1", ",1", "a,1", "\"\",1"})
         EXPECT_THROW(ParseValue<std::vector<float>>(bad), std::invalid_argument) << bad;
     EXPECT_THROW(ParseValue<std::vector<float>>("1e39"), std::out_of_range);

@@ -1,6 +1,5 @@
 #include <Proc/Settings/OptionTable.h>
 
-#include <Core/Utils/SplitString.h>
 #include <Proc/Settings/Registry.h>
 
 namespace Korvel::Proc
@@ -148,12 +147,19 @@ OptionKeys::Describe(const std::optional<KeyInfo>& leading,
 
 std::vector<float> ParseFloatList(std::string_view text)
 {
-    std::vector<std::string> pieces;
-    Core::Utils::SplitString(pieces, Core::Utils::RemoveQuotes(text), ',');
+    // The pieces SplitString gives, found without a stream: every piece between commas, except
+    // that a trailing comma ends the list instead of adding an empty piece.
+    const std::string list = Core::Utils::RemoveQuotes(text);
     std::vector<float> values;
-    values.reserve(pieces.size());
-    for (const std::string& piece : pieces)
-        values.push_back(Core::Utils::StoF(piece));
+    std::string_view rest(list);
+    while (!rest.empty())
+    {
+        const std::size_t comma = rest.find(',');
+        values.push_back(Core::Utils::StoF(rest.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
     return values;
 }
 
