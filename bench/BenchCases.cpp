@@ -17,6 +17,18 @@ const std::vector<OptionCase>& OptionCases()
         {"SettingsAudioGate", "10",
          "level_in=2:range=0.5:threshold=0.5:ratio=4:attack=10:"
          "release=100:makeup=2:knee=3:detection=peak:link=maximum"},
+        {"EffectColorCurves", "5",
+         "rgb-curve=0,0.25,0.5,0.75,1:red-curve=0,0.6,1:red-domain=0.1,0.9:"
+         "green-curve=0,0.5,1:blue-curve=0,0.4,1"},
+        {"EffectChannelMixer", "3",
+         "red-channel=0.8,0.2,0:green-channel=0.1,0.9,0:blue-channel=0,0.3,0.7"},
+        {"EFFECT_BALANCE_CHROMA", "10",
+         "shadows-red=20:shadows-green=0:shadows-blue=-10:midtones-red=5:midtones-green=5:"
+         "midtones-blue=0:highlights-red=-15:highlights-green=3:highlights-blue=8:"
+         "preserve-luminosity=0"},
+        {"EffectPopArt", "10",
+         "saturation=1.2:hue=30:offset=0.1:scale=1.5:levels=4:nv=2:nh=2:invert=1:resize=1:"
+         "intensity=1"},
         {"$$RESIZE$$", "1", "1280x720"},
         {"$$RESIZE$$", "6",
          "1280x720:aspect=16x9:custom_mode=3:resize_method=lanczos:scale=1:"

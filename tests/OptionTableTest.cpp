@@ -3,12 +3,18 @@
 
 #include "TestSupport.h"
 
+#include <Core/Utils/Options.h>
+#include <Core/Utils/SplitString.h>
 #include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/ParseXStr.h>
 #include <Proc/Settings/Settings.h>
 #include <Proc/Settings/Throw.h>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -158,6 +164,81 @@ TEST(OptionTable, MalformedStringChangesNothing)
     Fixture f;
     EXPECT_THROW(f.Deserialize("gain=5:name=\"open"), SettingsException);
     EXPECT_EQ(f.gain, 1.f);
+}
+
+TEST(OptionTable, FloatListsReadAsSplitAndWriteBackShortest)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<float> values;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"0,0.5,1", {0.f, 0.5f, 1.f}},
+        {"\"0, 0.5,1\"", {0.f, 0.5f, 1.f}}, // quotes removed, white space before a number skipped
+        {"'1e-3'", {0.001f}},
+        {"0,1,", {0.f, 1.f}},      // a trailing comma adds nothing
+        {"0.25x,2", {0.25f, 2.f}}, // characters after a number are ignored
+        {"-inf,nan", {-INFINITY, NAN}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const std::vector<float> read = ParseValue<std::vector<float>>(c.text);
+        ASSERT_EQ(read.size(), c.values.size());
+        for (std::size_t i = 0; i < read.size(); ++i)
+        {
+            if (std::isnan(c.values[i]))
+                EXPECT_TRUE(std::isnan(read[i]));
+            else
+                EXPECT_EQ(read[i], c.values[i]);
+        }
+        std::string written;
+        WriteValue(written, read);
+        const std::vector<float> again = ParseValue<std::vector<float>>(written);
+        EXPECT_EQ(again.size(), read.size()) << written;
+    }
+    std::string written;
+    WriteValue(written, std::vector<float>{0.1f, -2.f, 1e-30f});
+    EXPECT_EQ(written, "0.1,-2,1e-30");
+    EXPECT_EQ(KindOf<std::vector<float>>(), ValueKind::FloatList);
+    // The same pieces as SplitString: one value per piece, the same pieces failing.
+    for (const char* text :
+         {"", ",", ",,", "1", "1,", "1,,", ",1", "1,,2", "1,2,", "'1,2'", " 1, 2"})
+    {
+        std::vector<std::string> pieces;
+        Korvel::Core::Utils::SplitString(pieces, Korvel::Core::Utils::RemoveQuotes(text), ',');
+        bool anyEmpty = false;
+        for (const std::string& piece : pieces)
+            anyEmpty = anyEmpty || piece.empty();
+        if (anyEmpty)
+            EXPECT_THROW(ParseValue<std::vector<float>>(text), std::invalid_argument) << text;
+        else
+            EXPECT_EQ(ParseValue<std::vector<float>>(text).size(), pieces.size()) << text;
+    }
+    for (const char* bad : {"0,,1", ",1", "a,1", "\"\",1"})
+        EXPECT_THROW(ParseValue<std::vector<float>>(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(ParseValue<std::vector<float>>("1e39"), std::out_of_range);
+}
+
+TEST(Range, ClampAndLimitDifferOnlyForNotANumber)
+{
+    constexpr Range<float> range{-1.f, 1.f};
+    const struct
+    {
+        float value;
+        float limited;
+    } cases[] = {{-2.f, -1.f}, {-1.f, -1.f},    {0.5f, 0.5f},
+                 {1.f, 1.f},   {INFINITY, 1.f}, {-INFINITY, -1.f}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(range.Limit(c.value), c.limited) << c.value;
+        EXPECT_EQ(range.Clamp(c.value), c.limited) << c.value;
+    }
+    EXPECT_TRUE(std::isnan(range.Limit(NAN)));
+    EXPECT_EQ(range.Clamp(NAN), -1.f);
+    static_assert(Range<int>{-100, 100}.Limit(250) == 100);
 }
 
 TEST(ParseXStr, ReadsTwoSizes)

@@ -467,19 +467,37 @@ static int Dispatch(const std::vector<std::string>& args, std::istream& in, std:
     return 2;
 }
 
+namespace
+{
+bool IsWriteError(int error)
+{
+    return error == ENOSPC || error == EBADF || error == EPIPE || error == EIO || error == EFBIG ||
+           error == EDQUOT;
+}
+} // namespace
+
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err)
 {
+    errno = 0;
     const int status = Dispatch(args, in, out, err);
     // Output that could not be written is a failure of the run, whatever was checked.
     const bool lostEarlier = !out;
-    errno = 0;
+    const int earlier = errno;
+    if (!lostEarlier)
+        errno = 0;
     out.flush();
     if (!out)
     {
         err << "korvel-settings: cannot write the output";
-        if (!lostEarlier && errno != 0)
-            err << ": " << std::strerror(errno); // the reason of the final write
+        // The reason of the write that failed: the final one, or an earlier one when what it
+        // left in errno is an error of writing.
+        const int reason = lostEarlier ? earlier : errno;
+        if (!lostEarlier || IsWriteError(reason))
+        {
+            if (reason != 0)
+                err << ": " << std::strerror(reason);
+        }
         err << '\n';
         return 2;
     }

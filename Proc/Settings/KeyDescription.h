@@ -23,10 +23,11 @@ enum class ValueKind
     Enumeration, // one of `values`: names as written, or integer codes
     FrameSize,   // "WxH"
     Nested,      // a whole option string of an inner object, "ID=OPTIONS", in quotes
+    FloatList,   // floats separated by ',', read in single precision
 };
 
 // "integer", "unsigned", "float", "double", "boolean", "text", "enumeration", "frame size",
-// "nested".
+// "nested", "float list".
 KORVEL_SETTINGS_EXPORT const char* ValueKindName(ValueKind kind);
 
 // A range of a key's values. Outside it the class either rejects the value (throws), clamps it

@@ -145,6 +145,24 @@ OptionKeys::Describe(const std::optional<KeyInfo>& leading,
     return result;
 }
 
+std::vector<float> ParseFloatList(std::string_view text)
+{
+    // The pieces SplitString gives, found without a stream: every piece between commas, except
+    // that a trailing comma ends the list instead of adding an empty piece.
+    const std::string list = Core::Utils::RemoveQuotes(text);
+    std::vector<float> values;
+    std::string_view rest(list);
+    while (!rest.empty())
+    {
+        const std::size_t comma = rest.find(',');
+        values.push_back(Core::Utils::StoF(rest.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    return values;
+}
+
 void AppendNested(std::string& out, const Settings& inner, WriteForm form)
 {
     // An inner class without keys is written as its identifier alone.
@@ -196,6 +214,8 @@ const char* ValueKindName(ValueKind kind)
         return "frame size";
     case ValueKind::Nested:
         return "nested";
+    case ValueKind::FloatList:
+        return "float list";
     }
     return "unknown";
 }

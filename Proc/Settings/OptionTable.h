@@ -20,10 +20,14 @@
 //                                                  by name without quotes; unknown names ignored
 //   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
 //   Table::Inline(Inner::Options(), &S::GetInner)  an inner object's keys, in the same string
+//   {"angle", Table::OnTarget(Store(&S::m_angle))}
+//                                                  a plain row where the table reads into a
+//                                                  Reading that holds the object as `target`
 //
 // Conversions follow the library's one codec per value kind (ParseValue and WriteValue below).
 // Nothing here catches: the first failing key ends Deserialize, and keys applied before it keep
 // their values.
+
 #include <Core/Utils/Convert.h>
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/Export.h>
@@ -50,6 +54,11 @@ namespace Korvel::Proc
 
 class Settings;
 
+// A comma list of floats: one pair of enclosing quotes removed, the rest split at every ',' as
+// SplitString splits it (an empty text gives no value, a trailing ',' adds none, two adjacent
+// ones an empty piece, which does not convert), each piece read as a float.
+KORVEL_SETTINGS_EXPORT std::vector<float> ParseFloatList(std::string_view text);
+
 // The conversion of one value text to a value of type V.
 template <class V> V ParseValue(std::string_view text)
 {
@@ -62,6 +71,8 @@ template <class V> V ParseValue(std::string_view text)
         return StoD(text);
     else if constexpr (std::is_same_v<V, std::string>)
         return RemoveQuotes(text);
+    else if constexpr (std::is_same_v<V, std::vector<float>>)
+        return ParseFloatList(text);
     else if constexpr (std::is_enum_v<V>)
         return static_cast<V>(StoI(text)); // integer code, narrowed unchecked
     else if constexpr (std::is_integral_v<V> && sizeof(V) == 8 && std::is_signed_v<V>)
@@ -79,7 +90,8 @@ template <class V> V ParseValue(std::string_view text)
 // The text of a value of type V that ParseValue<V> reads back to the same value.
 template <class V> void WriteValue(std::string& out, const V& value)
 {
-    if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V>)
+    if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V> ||
+                  std::is_same_v<V, std::vector<float>>)
         AppendValue(out, value);
     else if constexpr (std::is_same_v<V, std::string>)
         AppendText(out, value);
@@ -104,6 +116,8 @@ template <class V> constexpr ValueKind KindOf()
         return ValueKind::Double;
     else if constexpr (std::is_same_v<V, std::string>)
         return ValueKind::Text;
+    else if constexpr (std::is_same_v<V, std::vector<float>>)
+        return ValueKind::FloatList;
     else if constexpr (std::is_enum_v<V>)
         return ValueKind::Enumeration;
     else if constexpr (std::is_signed_v<V>)
@@ -417,6 +431,18 @@ public:
         return OptionKeys::Describe(
             m_leading ? std::optional<KeyInfo>(m_leading->info) : std::nullopt,
             LeadingOf(defaults, WriteForm::Full), m_info, TextsOf(defaults, WriteForm::Full));
+    }
+
+    // A row of the object itself (Set, Store, ...) in a table that reads into a Reading: its
+    // value is applied to the reading's `target`.
+    static Col OnTarget(Column<S> row)
+    {
+        Col column;
+        column.apply = [apply = std::move(row.apply)](R& reading, std::string_view text)
+        { apply(reading.target, text); };
+        column.write = std::move(row.write);
+        column.info = std::move(row.info);
+        return column;
     }
 
     // A row read by `apply` and written back as the V that `get` returns (a value, or an

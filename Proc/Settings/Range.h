@@ -44,6 +44,13 @@ template <class T> struct Range
             return low;
         return value > high ? high : value;
     }
+    // The nearest end for a value outside; anything else, not-a-number included, unchanged.
+    constexpr T Limit(T value) const
+    {
+        if (value < low)
+            return low;
+        return value > high ? high : value;
+    }
 
 private:
     static constexpr T Max()

@@ -63,6 +63,16 @@ void AppendValue(std::string& out, double value)
     AppendNumber(out, value);
 }
 
+void AppendValue(std::string& out, const std::vector<float>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+        if (i > 0)
+            out += ',';
+        AppendNumber(out, values[i]);
+    }
+}
+
 bool IsOneValue(std::string_view value)
 {
     // The reader's own rule: the value ends at the first ':' outside quotes, and a quote runs to

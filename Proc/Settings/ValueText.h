@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvel::Proc
 {
@@ -17,6 +18,8 @@ KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, unsigned long long val
 // The shortest text that reads back to the same value ("inf", "-inf" and "nan" included).
 KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, float value);
 KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, double value);
+// Each value as above, separated by ','; nothing for an empty list.
+KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, const std::vector<float>& values);
 
 // A text value, enclosed in quotes where it holds ':', a quote or surrounding white space, so
 // that the option reader gives back exactly `text` after removing one pair of quotes. Throws

@@ -1,0 +1,61 @@
+#include <Proc/Settings/SettingsEffectAutoWhiteBalance.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectAutoWhiteBalance::CLASS_ID = "EffectAutoWhiteBalance";
+KORVEL_REGISTER_SETTINGS(SettingsEffectAutoWhiteBalance)
+
+const OptionTable<SettingsEffectAutoWhiteBalance::Reading, SettingsEffectAutoWhiteBalance>&
+SettingsEffectAutoWhiteBalance::Options()
+{
+    using R = Reading;
+    using S = SettingsEffectAutoWhiteBalance;
+    using T = OptionTable<R, S>;
+    // The three components form one group; blue, the last, applies them when all are given.
+    // Each keeps the low 8 bits of its integer, unchecked.
+    static const T table{
+        {"r", T::Custom<int>([](R& r, std::string_view v) { r.red = v; },
+                             [](const S& s) { return s.m_color.r; })
+                  .Group(1)},
+        {"g", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
+                             [](const S& s) { return s.m_color.g; })
+                  .Group(1)},
+        {"b", T::Custom<int>(
+                  [](R& r, std::string_view v)
+                  {
+                      if (!r.red || !r.green)
+                          return;
+                      const auto red = static_cast<uint8_t>(ParseValue<int>(*r.red));
+                      const auto green = static_cast<uint8_t>(ParseValue<int>(*r.green));
+                      const auto blue = static_cast<uint8_t>(ParseValue<int>(v));
+                      r.target.m_color = Color(red, green, blue, 0);
+                  },
+                  [](const S& s) { return s.m_color.b; })
+                  .Group(1)},
+        {"m", T::OnTarget(Store(&S::m_m))},
+    };
+    return table;
+}
+
+void SettingsEffectAutoWhiteBalance::Deserialize(const std::string& options)
+{
+    Reading reading{*this, std::nullopt, std::nullopt};
+    Options().Deserialize(reading, options);
+}
+
+bool SettingsEffectAutoWhiteBalance::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectAutoWhiteBalance&>(other) == *this;
+}
+
+bool SettingsEffectAutoWhiteBalance::operator==(const SettingsEffectAutoWhiteBalance& other) const
+{
+    return m_color == other.m_color && m_m == other.m_m;
+}
+
+} // namespace Korvel::Proc

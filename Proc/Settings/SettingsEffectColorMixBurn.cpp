@@ -1,0 +1,32 @@
+#include <Proc/Settings/SettingsEffectColorMixBurn.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectColorMixBurn::CLASS_ID = "$$EffectColorMixBurn$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixBurn)
+
+const OptionTable<SettingsEffectColorMixBurn>& SettingsEffectColorMixBurn::Options()
+{
+    using S = SettingsEffectColorMixBurn;
+    static const OptionTable<S> table{
+        {"strength", Set(&S::SetStrength, &S::GetStrength)},
+    };
+    return table;
+}
+
+void SettingsEffectColorMixBurn::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectColorMixBurn::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectColorMixBurn&>(other) == *this;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,66 @@
+#include <Proc/Settings/SettingsEffectColorMixExchange.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectColorMixExchange::CLASS_ID = "$$EffectColorMixExchange$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixExchange)
+
+namespace
+{
+// A component scaled by the intensity, truncated toward zero, limited to 0 .. 255 (not-a-number
+// gives 0).
+uint8_t Scaled(uint8_t component, float intensity)
+{
+    const float product = static_cast<float>(component) * intensity;
+    if (!(product > 0.f))
+        return 0;
+    return product >= 255.f ? 255 : static_cast<uint8_t>(product);
+}
+} // namespace
+
+const OptionTable<SettingsEffectColorMixExchange::Reading, SettingsEffectColorMixExchange>&
+SettingsEffectColorMixExchange::Options()
+{
+    using R = Reading;
+    using S = SettingsEffectColorMixExchange;
+    using T = OptionTable<R, S>;
+    // The colour is replaced whenever anything is read, so its components are always written.
+    static const T table{
+        {"intensity", T::OnTarget(Store(&S::m_intensity))},
+        {"red", T::Custom<int>([](R& r, std::string_view v) { r.red = v; },
+                               [](const S& s) { return s.m_color.r; })
+                    .Always()},
+        {"green", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
+                                 [](const S& s) { return s.m_color.g; })
+                      .Always()},
+        {"blue", T::Custom<int>([](R& r, std::string_view v) { r.blue = v; },
+                                [](const S& s) { return s.m_color.b; })
+                     .Always()},
+    };
+    return table;
+}
+
+void SettingsEffectColorMixExchange::Deserialize(const std::string& options)
+{
+    if (options.empty())
+        return;
+    Reading reading{*this, std::nullopt, std::nullopt, std::nullopt};
+    Options().Deserialize(reading, options);
+    const auto component = [](const std::optional<std::string_view>& text)
+    { return text ? static_cast<uint8_t>(ParseValue<int>(*text)) : uint8_t{0}; };
+    const uint8_t red = component(reading.red);
+    const uint8_t green = component(reading.green);
+    const uint8_t blue = component(reading.blue);
+    m_color = Color(red, green, blue, 0);
+}
+
+Color SettingsEffectColorMixExchange::GetExchangeColor() const
+{
+    return Color(Scaled(m_color.r, m_intensity), Scaled(m_color.g, m_intensity),
+                 Scaled(m_color.b, m_intensity), 0);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,32 @@
+#include <Proc/Settings/SettingsEffectInvert.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectInvert::CLASS_ID = "$$EffectInvert$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectInvert)
+
+const OptionTable<SettingsEffectInvert>& SettingsEffectInvert::Options()
+{
+    using S = SettingsEffectInvert;
+    static const OptionTable<S> table{
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
+    };
+    return table;
+}
+
+void SettingsEffectInvert::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectInvert::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectInvert&>(other) == *this;
+}
+
+} // namespace Korvel::Proc

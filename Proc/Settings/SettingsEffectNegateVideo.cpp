@@ -1,0 +1,18 @@
+#include <Proc/Settings/SettingsEffectNegateVideo.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectNegateVideo::CLASS_ID = "EFFECT_NEGATE_VIDEO";
+KORVEL_REGISTER_SETTINGS(SettingsEffectNegateVideo)
+
+bool SettingsEffectNegateVideo::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectNegateVideo&>(other) == *this;
+}
+
+} // namespace Korvel::Proc

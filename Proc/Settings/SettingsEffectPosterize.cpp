@@ -1,0 +1,45 @@
+#include <Proc/Settings/SettingsEffectPosterize.h>
+
+#include <Proc/Settings/AlmostEqual.h>
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectPosterize::CLASS_ID = "EFFECT_POSTERIZE";
+KORVEL_REGISTER_SETTINGS(SettingsEffectPosterize)
+
+const OptionTable<SettingsEffectPosterize>& SettingsEffectPosterize::Options()
+{
+    using S = SettingsEffectPosterize;
+    static const OptionTable<S> table{
+        {"colorsNumber", Set(&S::SetColorsNumber, &S::GetColorsNumber)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
+    };
+    return table;
+}
+
+void SettingsEffectPosterize::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectPosterize::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectPosterize&>(other) == *this;
+}
+
+bool SettingsEffectPosterize::IsEmpty() const
+{
+    return m_colorsNumber <= 0 || AlmostEqual(m_intensity, 0.f);
+}
+
+bool SettingsEffectPosterize::operator==(const SettingsEffectPosterize& other) const
+{
+    return m_colorsNumber == other.m_colorsNumber && m_flag == other.m_flag &&
+           m_value == other.m_value && m_intensity == other.m_intensity;
+}
+
+} // namespace Korvel::Proc

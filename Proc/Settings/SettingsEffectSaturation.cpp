@@ -1,0 +1,33 @@
+#include <Proc/Settings/SettingsEffectSaturation.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectSaturation::CLASS_ID = "EffectSaturation";
+KORVEL_REGISTER_SETTINGS(SettingsEffectSaturation)
+
+const OptionTable<SettingsEffectSaturation>& SettingsEffectSaturation::Options()
+{
+    using S = SettingsEffectSaturation;
+    static const OptionTable<S> table{
+        // Read in single precision, then widened.
+        {"s", Set<float>(&S::SetSaturation, &S::GetSaturation)},
+    };
+    return table;
+}
+
+void SettingsEffectSaturation::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectSaturation::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectSaturation&>(other) == *this;
+}
+
+} // namespace Korvel::Proc
