@@ -174,6 +174,75 @@ TEST(CutController, CutToDurationTrimsFromTheEnd)
     EXPECT_TRUE(HasIntervals(open, {{0, 90, 0, true}, {90, 94, 90, false}, {94, kOpen, 90, true}}));
 }
 
+// With no cut configured the whole stream is kept, so trimming trims the whole stream: the result
+// has the requested length. The literal reading changed nothing and reported the request done.
+TEST(CutController, TrimmingWithNoCutConfiguredTrimsTheWholeStream)
+{
+    SettingsFilterCutController cut;
+    cut.CutToDuration(10, 100);
+    EXPECT_TRUE(HasIntervals(cut, {{0, 10, 0, false}, {10, kOpen, 0, true}}));
+    EXPECT_EQ(cut.GetOverallDuration(100), 10);
+    EXPECT_EQ(cut.Source2Result(5), 5);
+    EXPECT_TRUE(cut.IsPointDeleted(10));
+    EXPECT_EQ(cut.Result2Source(9), 9);
+
+    // Nothing to trim: the default state stays equal to a fresh object.
+    SettingsFilterCutController fresh;
+    fresh.CutToDuration(100, 100);
+    fresh.CutToDuration(200, 100);
+    EXPECT_EQ(fresh, SettingsFilterCutController());
+    EXPECT_EQ(fresh.GetOverallDuration(100), 100);
+
+    // One deleted interval anywhere also means "no cut configured".
+    SettingsFilterCutController single;
+    single.AddInterval(5, 50, 0, true);
+    single.AddInterval(0, 5, 0, true);
+    single.AddInterval(50, kOpen, 0, true);
+    ASSERT_TRUE(HasIntervals(single, {{0, kOpen, 0, true}}));
+    EXPECT_EQ(single.GetOverallDuration(100), 100);
+    single.CutToDuration(30, 100);
+    EXPECT_TRUE(HasIntervals(single, {{0, 30, 0, false}, {30, kOpen, 0, true}}));
+    EXPECT_EQ(single.GetOverallDuration(100), 30);
+}
+
+// Kept time beyond the stream is no part of the result: each kept interval counts only inside
+// [0, duration), and trimming trims what the stream keeps. The literal reading gave -10 here and
+// then trimmed nothing.
+TEST(CutController, MarksBeyondTheStreamCountNothing)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(10, 20, 0, false);
+    cut.AddInterval(50, kOpen, 0, false);
+    EXPECT_EQ(cut.GetOverallDuration(30), 10);
+    EXPECT_EQ(cut.GetOverallDuration(50), 10);
+    EXPECT_EQ(cut.GetOverallDuration(60), 20);
+    EXPECT_EQ(cut.GetOverallDuration(15), 5);
+    EXPECT_EQ(cut.GetOverallDuration(0), 0);
+    EXPECT_EQ(cut.GetOverallDuration(-10), 0);
+
+    cut.CutToDuration(5, 30);
+    EXPECT_TRUE(HasIntervals(
+        cut, {{0, 10, 0, true}, {10, 15, 10, false}, {15, 50, 10, true}, {50, kOpen, 45, false}}));
+    EXPECT_EQ(cut.GetOverallDuration(30), 5);
+
+    // A kept interval partly beyond the stream is trimmed from the stream's end.
+    SettingsFilterCutController partly;
+    partly.AddInterval(10, 80, 0, false);
+    EXPECT_EQ(partly.GetOverallDuration(40), 30);
+    partly.CutToDuration(20, 40);
+    EXPECT_TRUE(
+        HasIntervals(partly, {{0, 10, 0, true}, {10, 30, 10, false}, {30, kOpen, 10, true}}));
+    EXPECT_EQ(partly.GetOverallDuration(40), 20);
+
+    // Kept time before the stream's start counts nothing either.
+    SettingsFilterCutController early;
+    early.AddInterval(-20, 10, 0, false);
+    EXPECT_EQ(early.GetOverallDuration(100), 10);
+    early.CutToDuration(4, 100);
+    EXPECT_TRUE(HasIntervals(early, {{-20, 4, 0, false}, {4, kOpen, 0, true}}));
+    EXPECT_EQ(early.GetOverallDuration(100), 4);
+}
+
 TEST(CutController, ErrorsAreLogicErrorsAndChangeNothing)
 {
     SettingsFilterCutController cut;
@@ -265,7 +334,8 @@ TEST(CutController, TimesAtTheLimitsSaturate)
     all.AddInterval(kMin, kMax, 0, false);
     EXPECT_TRUE(HasIntervals(all, {{kMin, kMax, 0, false}}));
     EXPECT_EQ(all.GetIntervalLength(0), kMax);
-    EXPECT_EQ(all.GetOverallDuration(100), kMax);
+    EXPECT_EQ(all.GetOverallDuration(100), 100); // only [0, 100) is in the stream
+    EXPECT_EQ(all.GetOverallDuration(kMax), kMax);
 
     SettingsFilterCutController none;
     none.AddInterval(kMin, kMax, 0, true);
@@ -275,7 +345,8 @@ TEST(CutController, TimesAtTheLimitsSaturate)
     EXPECT_EQ(none.Source2Result(5), 5 - kMax);
     EXPECT_EQ(none.Source2Result(-5), kMin); // -5 - kMax does not fit
     EXPECT_EQ(none.Result2Source(5 - kMax), 5);
-    EXPECT_EQ(none.GetOverallDuration(0), 10);
+    EXPECT_EQ(none.GetOverallDuration(100), 10);
+    EXPECT_EQ(none.GetOverallDuration(0), 0);
 }
 
 // Random mark sequences, compared step by step against the naive version.

@@ -65,6 +65,14 @@ avTime Length(const Interval& interval)
     return SatSub(interval.end, interval.begin);
 }
 
+// The end of `interval` inside a stream of the given duration: the open end is the stream's
+// end, and no interval reaches beyond it.
+avTime StreamEnd(const Interval& interval, avTime duration)
+{
+    return interval.end == SettingsFilterCutController::OPEN_END ? duration
+                                                                 : std::min(interval.end, duration);
+}
+
 // The offset of the interval that follows `interval`.
 avTime NextOffset(const Interval& interval)
 {
@@ -435,6 +443,16 @@ void SettingsFilterCutController::Reset()
 void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime duration)
 {
     avTime current = GetOverallDuration(duration);
+    if (!IsEnabled())
+    {
+        // No cut configured means the whole stream is kept, so trimming trims the whole stream:
+        // as if the list were one kept interval from 0 to the open end. Taken literally the
+        // list has no kept interval and nothing would be trimmed.
+        if (current <= maxDuration)
+            return; // nothing to trim; the state stays the default one
+        m_intervals.assign(1, Interval{0, OPEN_END, 0, false});
+        m_lastFoundIndex = -1;
+    }
     if (current > maxDuration)
     {
         std::vector<Interval> kept;
@@ -443,18 +461,25 @@ void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime durat
                 kept.push_back(interval);
         while (current > maxDuration && !kept.empty())
         {
+            // Only the part inside the stream, [0, duration), counts and is trimmed.
             const Interval last = kept.back();
-            const avTime lastEnd = last.end == OPEN_END ? duration : last.end;
-            const avTime length = SatSub(lastEnd, last.begin);
+            const avTime lastEnd = StreamEnd(last, duration);
+            const avTime lastBegin = std::max<avTime>(last.begin, 0);
+            if (lastEnd <= lastBegin)
+            {
+                kept.pop_back(); // wholly beyond the stream: trimming it changes nothing
+                continue;
+            }
+            const avTime length = lastEnd - lastBegin;
             const avTime excess = SatSub(current, maxDuration);
             if (excess < length)
             {
-                AddInterval(SatSub(lastEnd, excess), last.end, last.offset, true);
+                AddInterval(lastEnd - excess, last.end, last.offset, true);
                 break;
             }
             AddInterval(last.begin, last.end, last.offset, true);
             kept.pop_back();
-            current = SatSub(current, length);
+            current -= length;
         }
     }
     UpdateOptimizedList();
@@ -469,14 +494,19 @@ bool SettingsFilterCutController::IsEnabled() const
 
 avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
 {
+    // A duration is never negative.
     if (m_intervals.empty() || (m_intervals.size() == 1 && m_intervals.front().deleted))
-        return duration;
+        return std::max<avTime>(duration, 0);
+    // Each kept interval counts only inside the stream, [0, duration): kept time beyond the
+    // stream's end (or before its start) is no part of the result.
     avTime total = 0;
     for (const Interval& interval : m_intervals)
         if (!interval.deleted)
         {
-            const avTime end = interval.end == OPEN_END ? duration : interval.end;
-            total = SatAdd(total, SatSub(end, interval.begin));
+            const avTime begin = std::max<avTime>(interval.begin, 0);
+            const avTime end = StreamEnd(interval, duration);
+            if (end > begin)
+                total = SatAdd(total, end - begin);
         }
     return total;
 }

@@ -61,11 +61,14 @@ public:
     void UpdateOptimizedList();
     // Back to the default state: everything deleted, meaning "no cut configured".
     void Reset();
-    // Deletes from the end of the result until it is at most maxDuration long.
+    // Deletes from the end of the result until it is at most maxDuration long, trimming only
+    // what a stream of the given duration keeps (kept time beyond it is left alone). With no cut
+    // configured the whole stream counts as kept, so it is trimmed to [0, maxDuration).
     void CutToDuration(avTime maxDuration, avTime duration);
 
     bool IsEnabled() const;
-    // The result duration of a stream of the given duration.
+    // The result duration of a stream of the given duration, never negative: the duration itself
+    // with no cut configured, else the kept time inside [0, duration).
     avTime GetOverallDuration(avTime duration) const;
     // Index of the interval that holds t (negative t counts as 0); throws std::logic_error
     // when no interval holds it, leaving the object unchanged. Tries the cached index and the
