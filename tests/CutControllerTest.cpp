@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <random>
@@ -347,6 +349,94 @@ TEST(CutController, TimesAtTheLimitsSaturate)
     EXPECT_EQ(none.Result2Source(5 - kMax), 5);
     EXPECT_EQ(none.GetOverallDuration(100), 10);
     EXPECT_EQ(none.GetOverallDuration(0), 0);
+}
+
+// A list long enough for a tree several levels deep, built from disjoint marks in time order and
+// in random order: the same list either way, and every lookup and mapping agrees with a search of
+// the flat list, for random times and for times in order.
+TEST(CutController, LongListsInAnyOrderAgree)
+{
+    struct Mark
+    {
+        avTime begin;
+        avTime end;
+        bool deleted;
+    };
+    std::mt19937_64 random(99);
+    std::vector<Mark> marks;
+    for (avTime i = 0; i < 20000; ++i)
+    {
+        const avTime begin = i * 1000 + static_cast<avTime>(random() % 400);
+        marks.push_back({begin, begin + 50 + static_cast<avTime>(random() % 500), i % 7 != 3});
+    }
+    SettingsFilterCutController inOrder;
+    SettingsFilterCutController shuffled;
+    inOrder.AddInterval(0, kOpen, 0, false);
+    shuffled.AddInterval(0, kOpen, 0, false);
+    for (const Mark& mark : marks)
+        inOrder.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+    std::shuffle(marks.begin(), marks.end(), random);
+    for (const Mark& mark : marks)
+        shuffled.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+    ASSERT_EQ(Describe(inOrder.GetIntervalList()), Describe(shuffled.GetIntervalList()));
+    ASSERT_TRUE(inOrder == shuffled);
+
+    const std::deque<Interval> list = shuffled.GetIntervalList();
+    ASSERT_GT(list.size(), 30000u);
+    std::vector<avTime> begins;
+    std::vector<avTime> results;
+    avTime offset = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        ASSERT_EQ(list[i].offset, offset) << i;
+        if (i > 0)
+        {
+            ASSERT_EQ(list[i].begin, list[i - 1].end) << i;
+            ASSERT_NE(list[i].deleted, list[i - 1].deleted) << i;
+        }
+        if (list[i].deleted)
+            offset += list[i].end - list[i].begin;
+        begins.push_back(list[i].begin);
+        results.push_back(list[i].begin - list[i].offset);
+    }
+    const avTime last = list.back().begin + 2000;
+    const avTime resultEnd = last - offset;
+    auto check = [&](avTime t, avTime r) -> ::testing::AssertionResult
+    {
+        const size_t i = static_cast<size_t>(std::upper_bound(begins.begin(), begins.end(), t) -
+                                             begins.begin() - 1);
+        const Interval& interval = list[i];
+        if (shuffled.GetIntervalIndex(t) != static_cast<int>(i) ||
+            shuffled.IsPointDeleted(t) != interval.deleted ||
+            shuffled.Source2Result(t) !=
+                (interval.deleted ? interval.begin : t) - interval.offset ||
+            shuffled.GetIntervalBeginTime(t) != interval.begin)
+            return ::testing::AssertionFailure() << "lookup of " << t;
+        const size_t j = static_cast<size_t>(std::upper_bound(results.begin(), results.end(), r) -
+                                             results.begin() - 1);
+        const avTime expected =
+            list[j].deleted || list[j].offset + r >= list[j].end ? kNoTime : list[j].offset + r;
+        if (shuffled.Result2Source(r) != expected)
+            return ::testing::AssertionFailure() << "Result2Source(" << r << ") "
+                                                 << shuffled.Result2Source(r) << " vs " << expected;
+        const SettingsFilterCutController::Interval& at =
+            shuffled.GetOptInterval(static_cast<int>(i));
+        if (at.begin != interval.begin || at.offset != interval.offset)
+            return ::testing::AssertionFailure() << "GetOptInterval(" << i << ")";
+        return ::testing::AssertionSuccess();
+    };
+    for (int k = 0; k < 20000; ++k)
+        ASSERT_TRUE(check(static_cast<avTime>(random() % static_cast<uint64_t>(last)),
+                          static_cast<avTime>(random() % static_cast<uint64_t>(resultEnd))));
+    // In time order: the cached interval and the ones after it.
+    for (avTime t = 0, r = 0; t < last; t += 37, r += 13)
+        ASSERT_TRUE(check(t, std::min(r, resultEnd - 1)));
+
+    // Trimming both the same way keeps them the same.
+    inOrder.CutToDuration(resultEnd / 2, last);
+    shuffled.CutToDuration(resultEnd / 2, last);
+    EXPECT_TRUE(inOrder == shuffled);
+    EXPECT_EQ(shuffled.GetOverallDuration(last), resultEnd / 2);
 }
 
 // Random mark sequences, compared step by step against the naive version.
