@@ -55,10 +55,12 @@ template <class Cut> void Build(benchmark::State& state, bool shuffled)
         for (const Mark& mark : marks)
             cut.AddInterval(mark.begin, mark.end, 0, mark.deleted);
         benchmark::DoNotOptimize(cut);
+        state.PauseTiming(); // copying the list out is no part of building it
         if constexpr (std::is_same_v<Cut, SettingsFilterCutController>)
             intervals = cut.GetIntervalList().size();
         else
             intervals = cut.list.size();
+        state.ResumeTiming();
     }
     state.counters["intervals"] = static_cast<double>(intervals);
     state.SetItemsProcessed(state.iterations() * state.range(0));
