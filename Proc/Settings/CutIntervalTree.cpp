@@ -84,6 +84,17 @@ struct CutIntervalTree::Leaf
     }
 
     Item ItemAt(size_t i) const { return {begin[i], end[i], deleted[i]}; }
+
+    // Asks for the whole leaf ahead of a change, which reads and writes most of it, so that its
+    // cache misses overlap instead of following one another.
+    void Prefetch() const
+    {
+#if defined(__GNUC__)
+        const char* at = reinterpret_cast<const char*>(this);
+        for (size_t line = 0; line < sizeof(Leaf); line += 64)
+            __builtin_prefetch(at + line);
+#endif
+    }
     void Set(size_t i, const Item& item)
     {
         begin[i] = item.begin;
@@ -667,7 +678,7 @@ CutIntervalTree::Found CutIntervalTree::At(size_t index) const
     return Get(CursorAt(index));
 }
 
-CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t) const
+CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t, bool forChange) const
 {
     Cursor cursor;
     if (m_root == nullptr)
@@ -686,6 +697,8 @@ CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t) const
         at = node->child[c];
     }
     const Leaf* leaf = static_cast<const Leaf*>(at);
+    if (forChange)
+        leaf->Prefetch();
     if (m_height == 0 && leaf->begin[0] > t)
         return cursor;
     const size_t i = leaf->LastBeginAtOrBefore(t);

@@ -70,8 +70,8 @@ public:
     // The interval at `index` (below Size()).
     Found At(size_t index) const;
     // The last interval whose begin is at most t; an invalid cursor where there is none. The
-    // list must be sorted.
-    Cursor LastBeginAtOrBefore(avTime t) const;
+    // list must be sorted. `forChange` asks for the whole leaf ahead of a change around t.
+    Cursor LastBeginAtOrBefore(avTime t, bool forChange = false) const;
     // The last interval whose result position (begin - offset) is at most t; an invalid cursor
     // where there is none, and always where the total deleted length saturates (result
     // positions never decrease along a sorted, contiguous list only while no offset saturates).

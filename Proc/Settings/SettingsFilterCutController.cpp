@@ -268,7 +268,7 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
         // the lower boundary is found by walking back over the intervals the mark covers.
         const avTime low = std::min(mark->begin, mark->end);
         const avTime high = std::max(mark->begin, mark->end);
-        const Tree::Cursor highAt = list.LastBeginAtOrBefore(high);
+        const Tree::Cursor highAt = list.LastBeginAtOrBefore(high, true);
         const size_t highEnd = list.Valid(highAt) ? highAt.index + 1 : 0;
         Tree::Cursor lowAt = highAt;
         while (list.Valid(lowAt) && list.Get(lowAt).begin > low)
