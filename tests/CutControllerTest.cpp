@@ -294,6 +294,30 @@ TEST(CutController, ContractOfTheBaseClass)
     EXPECT_TRUE(created->IsEqualTo(SettingsFilterCutController()));
 }
 
+// Each object's cached interval belongs to its own list: copies, assignments and moves start
+// afresh and never look into another object's list.
+TEST(CutController, CopiesAndMovesKeepTheirOwnCache)
+{
+    SettingsFilterCutController a;
+    a.AddInterval(10, 20, 0, false);
+    SettingsFilterCutController b;
+    b.AddInterval(100, 200, 0, false);
+    EXPECT_EQ(a.GetIntervalIndex(15), 1);
+    EXPECT_EQ(b.GetIntervalIndex(150), 1);
+    a = b; // a's old list is gone
+    EXPECT_EQ(a.GetIntervalIndex(15), 0);
+    EXPECT_EQ(a.GetIntervalBeginTime(150), 100);
+    EXPECT_EQ(a.Result2Source(5), 105);
+    SettingsFilterCutController c = std::move(a);
+    EXPECT_EQ(c.GetIntervalBeginTime(150), 100);
+    a = SettingsFilterCutController();
+    EXPECT_EQ(a.GetIntervalIndex(150), 0);
+    EXPECT_EQ(a, SettingsFilterCutController());
+    const SettingsFilterCutController::Interval& kept = c.GetOptInterval(1);
+    EXPECT_EQ(kept.begin, 100);
+    EXPECT_EQ(kept.offset, 100);
+}
+
 TEST(CutController, ResetReturnsToTheDefault)
 {
     SettingsFilterCutController cut;

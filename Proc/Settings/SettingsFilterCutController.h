@@ -104,12 +104,31 @@ public:
     static avTime Midpoint(avTime a, avTime b);
 
 private:
-    // Copies of the object start with empty caches: a cursor points into its own tree.
+    // Copied, assigned or moved, both objects start again with empty caches: a cursor points
+    // into the tree it was taken from.
     struct Caches
     {
         Caches() = default;
         Caches(const Caches&) {}
-        Caches& operator=(const Caches&) { return *this; }
+        Caches(Caches&& other) noexcept { other.Clear(); }
+        Caches& operator=(const Caches&)
+        {
+            Clear();
+            return *this;
+        }
+        Caches& operator=(Caches&& other) noexcept
+        {
+            Clear();
+            other.Clear();
+            return *this;
+        }
+        void Clear() noexcept
+        {
+            cursor = {};
+            list.clear();
+            listValid = false;
+            byIndex.clear();
+        }
 
         CutIntervalTree::Cursor cursor; // the interval at the last found index, when valid
         std::deque<Interval> list;
