@@ -1,10 +1,14 @@
 // Any bytes: a registered, creatable class is picked, the rest is its option string. Deserialize,
 // then Clone(), IsEqualTo against the clone and IsEmpty() must only ever throw documented types.
+// When Deserialize accepts the string, the object must be written back in both forms as strings
+// that a new object reads without error, writes again unchanged, and equals.
 //
 // Input: "ClassId<TAB>options" names the class directly (so node lists serve as seeds); otherwise
 // the first byte picks the class by index among the creatable ones.
 
 #include "FuzzSupport.h"
+
+#include "../tests/RoundTrip.h"
 
 #include <Proc/Settings/Registry.h>
 
@@ -67,7 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::unique_ptr<Settings> settings = entry.create();
     Fuzz::Expect(settings != nullptr, "create() returned null");
     Fuzz::Expect(settings->GetClassId() == entry.Id(), "GetClassId differs from the registry");
-    Fuzz::Documented("Deserialize", [&] { settings->Deserialize(options); });
+    const bool accepted = Fuzz::Documented("Deserialize", [&] { settings->Deserialize(options); });
+    if (accepted && entry.write != nullptr)
+    {
+        std::string failure;
+        try
+        {
+            failure = Test::RoundTripFailure(*settings);
+        }
+        catch (const std::exception& e)
+        {
+            failure = std::string("writing back threw: ") + e.what();
+        }
+        if (!failure.empty())
+            Fuzz::Fail(entry.Id() + ": " + failure);
+    }
 
     // Whatever Deserialize left behind must still be a sound object.
     std::unique_ptr<Settings> copy;

@@ -218,6 +218,85 @@ TEST(CompositeTransition, UnsupportedIdentifiers)
     }
 }
 
+// An inner object quoted after its identifier (TransitionWhipe="max_blur=0.5") hands its class
+// a string whose first key begins with a quote, which no class has: rejected, where the literal
+// Part builds the object with its defaults and says nothing. The right form quotes the whole
+// inner object ("TransitionWhipe=max_blur=0.5").
+TEST(CompositeTransition, InnerKeyThatBeginsWithAQuote)
+{
+    const auto message = [](const std::string& id, const std::string& key)
+    {
+        return "Invalid option string of '" + id + "': the key '" + key +
+               "' begins with a quote; quote the identifier together with its options, as in "
+               "\"" +
+               id + "=key=value:key=value\"";
+    };
+    struct Case
+    {
+        std::string options;
+        std::string message;
+        const std::string* transition; // the class left stored, or null
+        std::size_t effects;           // the effects appended before the failure
+    };
+    const std::vector<Case> cases = {
+        {"transition=TransitionWhipe=\"max_blur=0.5:motion_boost_power=2\"",
+         message("TransitionWhipe", "\"max_blur"), &SettingsTransitionWhipe::CLASS_ID, 0},
+        {"transition=$$EffectWipe$$='direction=1':power_scale=2",
+         message("$$EffectWipe$$", "'direction"), &SettingsTransitionWipe::CLASS_ID, 0},
+        {"transition=$$TransitionZoom$$=\"type\"=1", message("$$TransitionZoom$$", "\"type\""),
+         &SettingsTransitionZoom::CLASS_ID, 0},
+        // Anywhere in the inner string, white space before the quote included.
+        {"transition=\"TransitionWhipe=max_blur=0.5: 'motion_boost_power'=2\"",
+         message("TransitionWhipe", "'motion_boost_power'"), &SettingsTransitionWhipe::CLASS_ID, 0},
+        {"effect0=EffectGlitchMpeg:effect1=EffectGlitchSecurityCam=\"randDist=2:constDist=0.3\"",
+         message("EffectGlitchSecurityCam", "\"randDist"), nullptr, 1},
+        {"effect4=EffectGlitchMpeg='intensity=0.5'", message("EffectGlitchMpeg", "'intensity"),
+         nullptr, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.options);
+        Composite composite = Filled();
+        EXPECT_TRUE(
+            ThrowsWith<SettingsException>([&] { composite.Deserialize(c.options); }, c.message));
+        if (c.transition == nullptr)
+            EXPECT_EQ(composite.GetTransition(), nullptr);
+        else
+        {
+            // Stored before its options are read, as when they fail; none of them applied.
+            ASSERT_NE(composite.GetTransition(), nullptr);
+            EXPECT_EQ(composite.GetTransition()->GetClassId(), *c.transition);
+        }
+        EXPECT_EQ(composite.GetEffects().size(), c.effects);
+    }
+    Composite whip;
+    EXPECT_THROW(whip.Deserialize("transition=TransitionWhipe=\"max_blur=0.5\""),
+                 SettingsException);
+    EXPECT_TRUE(As<SettingsTransitionWhipe>(whip.GetTransition()) == SettingsTransitionWhipe());
+}
+
+// What reads today stays as it is: whole inner objects quoted, quotes inside keys that do not
+// begin with them and inside values (unknown keys, ignored), and the two transitions without
+// parameters, which never read their inner string.
+TEST(CompositeTransition, QuotesThatStayAccepted)
+{
+    Composite composite;
+    composite.Deserialize("transition=\"TransitionWhipe=max_blur=0.5:x'y'=1\":"
+                          "effect0='EffectGlitchMpeg=intensity=0.5:k=\"v\"'");
+    EXPECT_EQ(As<SettingsTransitionWhipe>(composite.GetTransition()).GetMaxBlurScale(), 0.5);
+    ASSERT_EQ(composite.GetEffects().size(), 1u);
+    EXPECT_EQ(As<SettingsEffectGlitchMpeg>(composite.GetEffects()[0]).GetIntensity(), 0.5f);
+    for (const char* options :
+         {"transition=TransitionFlash=\"a=1\"", "transition=$$TransitionCrossfade$$='a=1:b=2'",
+          "transition=\"TransitionFlash='x\""})
+    {
+        SCOPED_TRACE(options);
+        Composite plain;
+        EXPECT_TRUE(Korvel::Test::DoesNotThrow([&] { plain.Deserialize(options); }));
+        EXPECT_NE(plain.GetTransition(), nullptr);
+    }
+}
+
 TEST(CompositeTransition, EffectsFollowTheirIndexWithGaps)
 {
     Composite only3;

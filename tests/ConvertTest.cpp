@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cmath>
 #include <cstring>
+#include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,11 +34,8 @@ template <class T> struct Outcome
         if (index != o.index)
             return false;
         if constexpr (std::is_floating_point_v<T>)
-        {
-            if (std::isnan(value) || std::isnan(o.value))
-                return std::isnan(value) && std::isnan(o.value);
-            return std::memcmp(&value, &o.value, sizeof value) == 0; // sign of zero included
-        }
+            return std::memcmp(&value, &o.value, sizeof value) ==
+                   0; // every bit: zero's sign, NaN's
         else
             return value == o.value;
     }
@@ -64,7 +62,19 @@ template <class T, class F> Outcome<T> Convert(F convert)
 
 template <class T> std::ostream& operator<<(std::ostream& out, const Outcome<T>& o)
 {
-    return out << o.kind << " " << o.value << " idx " << o.index;
+    out << o.kind << " ";
+    if constexpr (std::is_floating_point_v<T>)
+    {
+        // Every bit shows: the shortest decimal that reads back, and the hexadecimal form.
+        const auto flags = out.flags();
+        const auto precision = out.precision(std::numeric_limits<T>::max_digits10);
+        out << o.value << " (" << std::hexfloat << o.value << ")";
+        out.flags(flags);
+        out.precision(precision);
+    }
+    else
+        out << o.value;
+    return out << " idx " << o.index;
 }
 
 // Texts built from the pieces numbers are made of, with the odd ones mixed in.
@@ -158,22 +168,32 @@ protected:
     void SetUp() override { std::setlocale(LC_ALL, "C"); }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
-    // In the "C" locale the standard functions are the reference.
-    static void ExpectSameAsStandard(const std::vector<std::string>& texts)
+    // In the "C" locale the standard functions are the reference: the same kind of outcome, the
+    // same consumed length and the same value, bit for bit. The integer conversions are compared
+    // in each of `bases`.
+    static void ExpectSameAsStandard(const std::vector<std::string>& texts,
+                                     const std::vector<int>& bases = {10})
     {
         for (const std::string& text : texts)
         {
             SCOPED_TRACE("text \"" + text + "\"");
-            EXPECT_EQ(Convert<int>([&](std::size_t* i) { return StoI(text, i); }),
-                      Convert<int>([&](std::size_t* i) { return std::stoi(text, i, 10); }));
-            EXPECT_EQ(
-                Convert<unsigned long>([&](std::size_t* i) { return StoUL(text, i); }),
-                Convert<unsigned long>([&](std::size_t* i) { return std::stoul(text, i, 10); }));
-            EXPECT_EQ(Convert<long long>([&](std::size_t* i) { return StoLL(text, i); }),
-                      Convert<long long>([&](std::size_t* i) { return std::stoll(text, i, 10); }));
-            EXPECT_EQ(Convert<unsigned long long>([&](std::size_t* i) { return StoULL(text, i); }),
-                      Convert<unsigned long long>([&](std::size_t* i)
-                                                  { return std::stoull(text, i, 10); }));
+            for (const int base : bases)
+            {
+                SCOPED_TRACE("base " + std::to_string(base));
+                EXPECT_EQ(Convert<int>([&](std::size_t* i) { return StoI(text, i, base); }),
+                          Convert<int>([&](std::size_t* i) { return std::stoi(text, i, base); }));
+                EXPECT_EQ(
+                    Convert<unsigned long>([&](std::size_t* i) { return StoUL(text, i, base); }),
+                    Convert<unsigned long>([&](std::size_t* i)
+                                           { return std::stoul(text, i, base); }));
+                EXPECT_EQ(
+                    Convert<long long>([&](std::size_t* i) { return StoLL(text, i, base); }),
+                    Convert<long long>([&](std::size_t* i) { return std::stoll(text, i, base); }));
+                EXPECT_EQ(Convert<unsigned long long>([&](std::size_t* i)
+                                                      { return StoULL(text, i, base); }),
+                          Convert<unsigned long long>([&](std::size_t* i)
+                                                      { return std::stoull(text, i, base); }));
+            }
             EXPECT_EQ(Convert<float>([&](std::size_t* i) { return StoF(text, i); }),
                       Convert<float>([&](std::size_t* i) { return std::stof(text, i); }));
             EXPECT_EQ(Convert<double>([&](std::size_t* i) { return StoD(text, i); }),
@@ -185,6 +205,76 @@ protected:
 TEST_F(ConvertEquivalence, MatchesStandardFunctionsInTheCLocale)
 {
     ExpectSameAsStandard(GeneratedTexts(20000));
+}
+
+// Texts at the edges of the fast paths: signs, white space, every type's limits, digits past
+// what a double holds, hexadecimal and special values, a text with a NUL inside.
+TEST_F(ConvertEquivalence, EdgeTextsInEveryBase)
+{
+    const std::vector<std::string> texts = {"0",
+                                            "-0",
+                                            "+7",
+                                            "  12",
+                                            "\t\n\v\f\r-3",
+                                            "12abc",
+                                            "1.5",
+                                            "7.9",
+                                            "-",
+                                            "+",
+                                            "+-1",
+                                            "-+1",
+                                            " ",
+                                            "",
+                                            "abc",
+                                            "- 1",
+                                            "2147483647",
+                                            "2147483648",
+                                            "-2147483648",
+                                            "-2147483649",
+                                            "4294967295",
+                                            "4294967296",
+                                            "-1",
+                                            "-4294967295",
+                                            "999999999999999999",
+                                            "-999999999999999999",
+                                            "1000000000000000000",
+                                            "9223372036854775807",
+                                            "9223372036854775808",
+                                            "-9223372036854775808",
+                                            "-9223372036854775809",
+                                            "18446744073709551615",
+                                            "18446744073709551616",
+                                            "-18446744073709551615",
+                                            "0000000000000000000000000000042",
+                                            "0x1A",
+                                            "1e5",
+                                            "1E+5",
+                                            ".5",
+                                            "5.",
+                                            "-.5",
+                                            ".",
+                                            "-.",
+                                            "inf",
+                                            "-Infinity",
+                                            "nan",
+                                            "-nan",
+                                            "nan(0x1)",
+                                            "1e39",
+                                            "1e-39",
+                                            "1e-50",
+                                            "1e310",
+                                            "0.0000000000000000000000000000001",
+                                            "340282346638528859811704183484516925440",
+                                            "3.4028235e38",
+                                            "0.1234567890123456789012345678",
+                                            "0.12345678901234567890123456789",
+                                            "0x1p-149",
+                                            "0x1.8p1",
+                                            std::string("12\0"
+                                                        "34",
+                                                        5),
+                                            "1_000"};
+    ExpectSameAsStandard(texts, {10, 0, 16, 8, 2, 36});
 }
 
 TEST_F(ConvertEquivalence, RandomDecimalsRoundExactlyAsTheStandardDoes)
@@ -207,17 +297,13 @@ TEST_F(ConvertEquivalence, RandomDecimalsRoundExactlyAsTheStandardDoes)
 TEST(ConvertLocale, CommaDecimalLocaleDoesNotChangeResults)
 {
     const std::vector<std::string> texts = GeneratedTexts(3000);
-    std::vector<double> doubles;
-    std::vector<float> floats;
-    std::vector<std::string> kinds;
+    std::vector<Outcome<double>> doubles;
+    std::vector<Outcome<float>> floats;
     std::setlocale(LC_ALL, "C");
     for (const std::string& text : texts)
     {
-        const auto d = Convert<double>([&](std::size_t* i) { return StoD(text, i); });
-        const auto f = Convert<float>([&](std::size_t* i) { return StoF(text, i); });
-        doubles.push_back(d.value);
-        floats.push_back(f.value);
-        kinds.push_back(d.kind + f.kind);
+        doubles.push_back(Convert<double>([&](std::size_t* i) { return StoD(text, i); }));
+        floats.push_back(Convert<float>([&](std::size_t* i) { return StoF(text, i); }));
     }
 
     const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
@@ -245,17 +331,8 @@ TEST(ConvertLocale, CommaDecimalLocaleDoesNotChangeResults)
     for (std::size_t i = 0; i < texts.size(); ++i)
     {
         SCOPED_TRACE("text \"" + texts[i] + "\"");
-        const auto d = Convert<double>([&](std::size_t* x) { return StoD(texts[i], x); });
-        const auto f = Convert<float>([&](std::size_t* x) { return StoF(texts[i], x); });
-        EXPECT_EQ(d.kind + f.kind, kinds[i]);
-        if (d.kind == "value" && !std::isnan(d.value))
-        {
-            EXPECT_EQ(d.value, doubles[i]);
-        }
-        if (f.kind == "value" && !std::isnan(f.value))
-        {
-            EXPECT_EQ(f.value, floats[i]);
-        }
+        EXPECT_EQ(Convert<double>([&](std::size_t* x) { return StoD(texts[i], x); }), doubles[i]);
+        EXPECT_EQ(Convert<float>([&](std::size_t* x) { return StoF(texts[i], x); }), floats[i]);
     }
     std::setlocale(LC_ALL, "C");
 }

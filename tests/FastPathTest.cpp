@@ -1,16 +1,13 @@
-// The fast paths of the option reader and the conversions must not change what they compute: the
-// conversions are compared with the standard functions they stand for, the reader with expected
-// pairs where its scan crosses 16-character blocks, and the table's key lookup with keys out of
-// order, repeated and applied in two rows.
+// The fast paths of the option reader must not change what it computes: the reader is compared
+// with expected pairs where its scan crosses 16-character blocks, and the table's key lookup with
+// keys out of order, repeated and applied in two rows. (The conversions' fast paths are compared
+// with the standard functions in ConvertTest.cpp.)
 
 #include "TestSupport.h"
 
-#include <Core/Utils/Convert.h>
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/OptionTable.h>
 
-#include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,122 +16,6 @@ namespace
 {
 
 using namespace Korvel;
-
-// "value@consumed", "invalid" or "range".
-template <class T> std::string Outcome(const std::function<T(std::size_t*)>& convert)
-{
-    try
-    {
-        std::size_t index = 0;
-        const T value = convert(&index);
-        if constexpr (std::is_floating_point_v<T>)
-        {
-            if (std::isnan(value))
-                return "nan@" + std::to_string(index);
-        }
-        return std::to_string(value) + "@" + std::to_string(index);
-    }
-    catch (const std::invalid_argument&)
-    {
-        return "invalid";
-    }
-    catch (const std::out_of_range&)
-    {
-        return "range";
-    }
-}
-
-const std::vector<std::string> kNumberTexts = {"0",
-                                               "-0",
-                                               "+7",
-                                               "  12",
-                                               "\t\n\v\f\r-3",
-                                               "12abc",
-                                               "1.5",
-                                               "7.9",
-                                               "-",
-                                               "+",
-                                               "+-1",
-                                               "-+1",
-                                               " ",
-                                               "",
-                                               "abc",
-                                               "- 1",
-                                               "2147483647",
-                                               "2147483648",
-                                               "-2147483648",
-                                               "-2147483649",
-                                               "4294967295",
-                                               "4294967296",
-                                               "-1",
-                                               "-4294967295",
-                                               "999999999999999999",
-                                               "-999999999999999999",
-                                               "1000000000000000000",
-                                               "9223372036854775807",
-                                               "9223372036854775808",
-                                               "-9223372036854775808",
-                                               "-9223372036854775809",
-                                               "18446744073709551615",
-                                               "18446744073709551616",
-                                               "-18446744073709551615",
-                                               "0000000000000000000000000000042",
-                                               "0x1A",
-                                               "1e5",
-                                               "1E+5",
-                                               ".5",
-                                               "5.",
-                                               "-.5",
-                                               ".",
-                                               "-.",
-                                               "inf",
-                                               "-Infinity",
-                                               "nan",
-                                               "nan(0x1)",
-                                               "1e39",
-                                               "1e-39",
-                                               "1e-50",
-                                               "1e310",
-                                               "0.0000000000000000000000000000001",
-                                               "340282346638528859811704183484516925440",
-                                               "3.4028235e38",
-                                               "0.1234567890123456789012345678",
-                                               "0.12345678901234567890123456789",
-                                               "0x1p-149",
-                                               "0x1.8p1",
-                                               std::string("12\0"
-                                                           "34",
-                                                           5),
-                                               "1_000"};
-
-TEST(FastPath, ConversionsMatchTheStandardFunctions)
-{
-    using namespace Korvel::Core::Utils;
-    for (const std::string& text : kNumberTexts)
-    {
-        SCOPED_TRACE("text \"" + text + "\"");
-        for (const int base : {10, 0, 16, 8, 2, 36})
-        {
-            SCOPED_TRACE("base " + std::to_string(base));
-            EXPECT_EQ(Outcome<int>([&](std::size_t* i) { return StoI(text, i, base); }),
-                      Outcome<int>([&](std::size_t* i) { return std::stoi(text, i, base); }));
-            EXPECT_EQ(
-                Outcome<unsigned long>([&](std::size_t* i) { return StoUL(text, i, base); }),
-                Outcome<unsigned long>([&](std::size_t* i) { return std::stoul(text, i, base); }));
-            EXPECT_EQ(
-                Outcome<long long>([&](std::size_t* i) { return StoLL(text, i, base); }),
-                Outcome<long long>([&](std::size_t* i) { return std::stoll(text, i, base); }));
-            EXPECT_EQ(
-                Outcome<unsigned long long>([&](std::size_t* i) { return StoULL(text, i, base); }),
-                Outcome<unsigned long long>([&](std::size_t* i)
-                                            { return std::stoull(text, i, base); }));
-        }
-        EXPECT_EQ(Outcome<float>([&](std::size_t* i) { return StoF(text, i); }),
-                  Outcome<float>([&](std::size_t* i) { return std::stof(text, i); }));
-        EXPECT_EQ(Outcome<double>([&](std::size_t* i) { return StoD(text, i); }),
-                  Outcome<double>([&](std::size_t* i) { return std::stod(text, i); }));
-    }
-}
 
 std::vector<std::pair<std::string, std::string>> Pairs(const std::string& options)
 {
@@ -185,11 +66,13 @@ const Proc::OptionTable<Recorded>& RecordedTable()
 {
     auto row = [](int Recorded::*field, const char* name)
     {
-        return [field, name](Recorded& r, std::string_view text)
-        {
-            r.*field = Proc::ParseValue<int>(text);
-            r.applied.push_back(name);
-        };
+        return Proc::OptionTable<Recorded>::Custom<int>(
+            [field, name](Recorded& r, std::string_view text)
+            {
+                r.*field = Proc::ParseValue<int>(text);
+                r.applied.push_back(name);
+            },
+            field);
     };
     static const Proc::OptionTable<Recorded> table{
         {"a", row(&Recorded::a, "a")},

@@ -32,8 +32,8 @@ public:
     static const OptionTable<Fixture>& Options()
     {
         static const OptionTable<Fixture> table{
-            {"gain", Set(&Fixture::SetGain)},
-            {"level", Set<float>(&Fixture::SetLevel)},
+            {"gain", Set(&Fixture::SetGain, &Fixture::gain)},
+            {"level", Set<float>(&Fixture::SetLevel, &Fixture::level)},
             {"count", Store(&Fixture::count)},
             {"flag", Store(&Fixture::flag)},
             {"low", Store(&Fixture::low)},

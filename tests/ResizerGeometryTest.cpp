@@ -796,6 +796,25 @@ TEST(ResizerDegenerate, CropOfAVeryWidePicture)
     EXPECT_EQ(Text(padding), Text(CropInfo{}));
 }
 
+// The same on the vertical axis with pixel aspects: a 9x3443 picture at 14:17 scaled to 1586120
+// lines for 4017x1677 at 17:20; d x S = 1584443 x 3443 wraps in 32 bits (366 lines a side).
+TEST(ResizerDegenerate, CropOfAVeryTallPicture)
+{
+    const S s = With(
+        [](S& r)
+        {
+            r.SetCustomMode(S::Crop, {4017, 1677, 17, 20});
+            r.SetOddWidthAllowed(true);
+            r.SetOddHeightAllowed(true);
+        });
+    CropInfo source;
+    CropInfo padding;
+    EXPECT_EQ(Text(s.GetROI({9, 3443, 14, 17}, source, padding)),
+              Text(FrameInfo{4017, 1677, 17, 20}));
+    EXPECT_EQ(Text(source), Text(Margins(0, 0, 1720, 1720)));
+    EXPECT_EQ(Text(padding), Text(Margins(0, 2, 0, 0)));
+}
+
 // An output axis of a single pixel takes the picture as it is, without padding or extra crop.
 TEST(ResizerDegenerate, SinglePixelOutputAxis)
 {

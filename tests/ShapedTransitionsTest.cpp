@@ -12,6 +12,7 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -313,6 +314,33 @@ TEST(TransitionSmear, MatricesWorkedByHand)
         {
             EXPECT_FLOAT_EQ(first[i], c.first[i]) << "first[" << i << "]";
             EXPECT_FLOAT_EQ(second[i], c.second[i]) << "second[" << i << "]";
+        }
+    }
+}
+
+// A time that is not a number gives the matrices of the start of the transition (a 0, b 1), in
+// every direction; the Part's clamp would give NaN in every entry. Infinite times are limited.
+TEST(TransitionSmear, NotANumberTimeIsTheStart)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (int d = 0; d < 8; ++d)
+    {
+        SCOPED_TRACE("direction " + std::to_string(d));
+        SettingsTransitionSmear s;
+        s.SetDirection(static_cast<SettingsTransitionSmear::Direction>(d));
+        Matrix start[2];
+        s.GetMatrices(start[0].data(), start[1].data(), 0.f);
+        Matrix end[2];
+        s.GetMatrices(end[0].data(), end[1].data(), 1.f);
+        for (const float t : {nan, -nan, -inf, inf})
+        {
+            SCOPED_TRACE(t);
+            Matrix got[2];
+            s.GetMatrices(got[0].data(), got[1].data(), t);
+            const Matrix* expected = t == inf ? end : start;
+            EXPECT_EQ(got[0], expected[0]);
+            EXPECT_EQ(got[1], expected[1]);
         }
     }
 }

@@ -1,4 +1,6 @@
 #include "Cli.h"
+#include "Draw.h"
+#include "Reference.h"
 
 #include <Exception/Exception.h>
 #include <Proc/Settings/ProcException.h>
@@ -7,10 +9,16 @@
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 #include <typeinfo>
+#include <vector>
 
 namespace Korvel::Tools
 {
@@ -22,7 +30,195 @@ using Proc::Registry;
 constexpr const char* kUsage = "usage: korvel-settings list\n"
                                "       korvel-settings keys ID\n"
                                "       korvel-settings check ID OPTIONS\n"
-                               "       korvel-settings check --file NODES.tsv|-\n";
+                               "       korvel-settings check --file NODES.tsv|-\n"
+                               "       korvel-settings write ID OPTIONS [--full]\n"
+                               "       korvel-settings describe ID\n"
+                               "       korvel-settings describe --all --markdown\n"
+                               "       korvel-settings draw '$$RESIZE$$' OPTIONS"
+                               " --input WxH[:NUM:DEN] [--crop LEFT,RIGHT,TOP,BOTTOM]\n"
+                               "       korvel-settings draw '$$FILTER_CUT_CONTROLLER$$'"
+                               " --marks FILE|- --duration D\n";
+
+// The longest line of a node list that is read, its line end not counted. A longer line is
+// skipped to its end and reported, so no input makes the tool hold more than this.
+constexpr std::size_t kMaxLineLength = std::size_t(1) << 20;
+
+// The length of the printable UTF-8 sequence that starts at text[at], or 0: control bytes (C0
+// and DEL), the C1 controls U+0080 .. U+009F and bytes outside a well-formed sequence (RFC 3629:
+// no overlong forms, no surrogates, nothing beyond U+10FFFF) are not printable.
+std::size_t PrintableLength(std::string_view text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t i) -> unsigned
+    { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const auto in = [](unsigned value, unsigned low, unsigned high)
+    { return value >= low && value <= high; };
+    const unsigned lead = byte(at);
+    if (in(lead, 0x20, 0x7e))
+        return 1;
+    if (in(lead, 0xc2, 0xdf)) // from U+0080; U+0080 .. U+009F (C2 80 .. C2 9F) are C1 controls
+        return in(byte(at + 1), lead == 0xc2 ? 0xa0 : 0x80, 0xbf) ? 2 : 0;
+    if (in(lead, 0xe0, 0xef)) // from U+0800, without the surrogates (ED A0 .. ED BF)
+        return in(byte(at + 1), lead == 0xe0 ? 0xa0 : 0x80, lead == 0xed ? 0x9f : 0xbf) &&
+                       in(byte(at + 2), 0x80, 0xbf)
+                   ? 3
+                   : 0;
+    if (in(lead, 0xf0, 0xf4)) // from U+10000 up to U+10FFFF
+        return in(byte(at + 1), lead == 0xf0 ? 0x90 : 0x80, lead == 0xf4 ? 0x8f : 0xbf) &&
+                       in(byte(at + 2), 0x80, 0xbf) && in(byte(at + 3), 0x80, 0xbf)
+                   ? 4
+                   : 0;
+    return 0;
+}
+
+// `text` safe to print on a terminal: what is not printable is written as \xHH, byte by byte,
+// so an echoed identifier or message can neither send escape sequences nor split a column.
+std::string Printable(std::string_view text)
+{
+    constexpr const char* kHex = "0123456789abcdef";
+    std::string printable;
+    printable.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+    {
+        if (const std::size_t length = PrintableLength(text, i))
+        {
+            printable.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i++]);
+        printable += "\\x";
+        printable += kHex[byte >> 4];
+        printable += kHex[byte & 0xf];
+    }
+    return printable;
+}
+
+// The lines of a node list. A line ends at LF, at CR LF, at a lone CR, or where the input ends.
+// A line longer than kMaxLineLength is not kept: its bytes are skipped up to its end. A read
+// error ends the input and is kept for the report; the standard stream buffers signal one by
+// throwing, which std::getline would take for the end of the input.
+class LineReader
+{
+public:
+    enum class Status
+    {
+        Line,
+        TooLong,
+        End,
+        ReadError,
+    };
+
+    explicit LineReader(std::istream& in) : m_in(in), m_chunk(1 << 16) {}
+
+    // The next line, without its line end.
+    Status Next(std::string& line);
+    // What failed, after Status::ReadError.
+    const std::string& Error() const { return m_error; }
+
+private:
+    // Refills the chunk with what the stream holds, waiting for one byte at least; false at the
+    // end of the input or on an error.
+    bool Fill();
+
+    std::istream& m_in;
+    std::vector<char> m_chunk;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_afterCr = false; // the last line ended at a CR: an LF right after it belongs to it
+    bool m_failed = false;
+    std::string m_error;
+};
+
+bool LineReader::Fill()
+{
+    using Traits = std::istream::traits_type;
+    std::streambuf* const buffer = m_in.rdbuf();
+    if (m_failed || buffer == nullptr)
+        return false;
+    try
+    {
+        std::streamsize available = buffer->in_avail();
+        std::size_t size = 0;
+        if (available <= 0)
+        {
+            // About to wait for input: show what was written, as std::getline does.
+            if (m_in.tie() != nullptr)
+                m_in.tie()->flush();
+            const Traits::int_type first = buffer->sbumpc();
+            if (Traits::eq_int_type(first, Traits::eof()))
+                return false;
+            m_chunk[size++] = Traits::to_char_type(first);
+            available = buffer->in_avail();
+        }
+        if (available > 0)
+            size += static_cast<std::size_t>(buffer->sgetn(
+                m_chunk.data() + size,
+                std::min(available, static_cast<std::streamsize>(m_chunk.size() - size))));
+        m_pos = 0;
+        m_end = size;
+        return true;
+    }
+    catch (const std::ios_base::failure& e)
+    {
+        // The standard file buffers give the system's reason as the code.
+        m_error = e.code().category() == std::iostream_category() ? e.what() : e.code().message();
+    }
+    catch (const std::exception& e)
+    {
+        m_error = e.what();
+    }
+    m_failed = true;
+    return false;
+}
+
+LineReader::Status LineReader::Next(std::string& line)
+{
+    line.clear();
+    bool started = false;
+    bool tooLong = false;
+    for (;;)
+    {
+        if (m_pos == m_end && !Fill())
+        {
+            if (m_failed)
+                return Status::ReadError;
+            if (!started)
+                return Status::End;
+            break; // the last line has no line end
+        }
+        if (m_afterCr)
+        {
+            m_afterCr = false;
+            if (m_chunk[m_pos] == '\n')
+            {
+                ++m_pos;
+                continue;
+            }
+        }
+        started = true;
+        const char* const begin = m_chunk.data() + m_pos;
+        const char* const end = m_chunk.data() + m_end;
+        const char* stop = begin;
+        while (stop != end && *stop != '\n' && *stop != '\r')
+            ++stop;
+        const auto size = static_cast<std::size_t>(stop - begin);
+        if (!tooLong && line.size() + size > kMaxLineLength)
+        {
+            tooLong = true;
+            line.clear();
+        }
+        if (!tooLong)
+            line.append(begin, size);
+        m_pos += size;
+        if (stop != end)
+        {
+            m_afterCr = *stop == '\r';
+            ++m_pos;
+            break;
+        }
+    }
+    return tooLong ? Status::TooLong : Status::Line;
+}
 
 std::string TypeName(const std::exception& e)
 {
@@ -119,7 +315,7 @@ int Keys(const std::string& id, std::ostream& out, std::ostream& err)
     const Registry::Entry* entry = Registry::Find(id);
     if (entry == nullptr)
     {
-        err << "korvel-settings: unknown identifier '" << id << "'\n";
+        err << "korvel-settings: unknown identifier '" << Printable(id) << "'\n";
         return 1;
     }
     if (entry->options != nullptr)
@@ -130,17 +326,28 @@ int Keys(const std::string& id, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-int CheckList(std::istream& in, std::ostream& out)
+// `name` says which input a read error report names.
+int CheckList(std::istream& in, const std::string& name, std::ostream& out, std::ostream& err)
 {
+    LineReader reader(in);
+    LineReader::Status read = LineReader::Status::End;
     std::string line;
     std::size_t number = 0;
     std::size_t checked = 0;
     std::size_t failed = 0;
-    while (std::getline(in, line))
+    // The run stops early only when the output is lost.
+    while (out && (read = reader.Next(line)) != LineReader::Status::End &&
+           read != LineReader::Status::ReadError)
     {
         ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (read == LineReader::Status::TooLong)
+        {
+            ++checked;
+            ++failed;
+            out << number << "\t?\tcannot read the line: longer than " << kMaxLineLength
+                << " bytes\n";
+            continue;
+        }
         if (line.empty() || line[0] == '#')
             continue;
         ++checked;
@@ -153,17 +360,73 @@ int CheckList(std::istream& in, std::ostream& out)
             ok = Check(line.substr(0, tab), line.substr(tab + 1), result);
         if (!ok)
             ++failed;
-        out << number << '\t' << (tab == std::string::npos ? std::string("?") : line.substr(0, tab))
-            << '\t' << result << '\n';
+        out << number << '\t'
+            << (tab == std::string::npos ? std::string("?")
+                                         : Printable(std::string_view(line).substr(0, tab)))
+            << '\t' << Printable(result) << '\n';
     }
     out << checked << " checked, " << (checked - failed) << " ok, " << failed << " failed\n";
+    if (read == LineReader::Status::ReadError)
+    {
+        err << "korvel-settings: cannot read " << name << " after line " << number << ": "
+            << Printable(reader.Error()) << '\n';
+        return 2;
+    }
     return failed == 0 ? 0 : 1;
+}
+
+// Reads the options, then prints what the node gets as an option string.
+int Write(const std::string& id, const std::string& options, Proc::WriteForm form,
+          std::ostream& out)
+{
+    std::string result;
+    if (!Check(id, options, result))
+    {
+        out << result << '\n';
+        return 1;
+    }
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry->write == nullptr)
+    {
+        out << "'" << Printable(id) << "' has no option string to write\n";
+        return 1;
+    }
+    std::unique_ptr<Proc::Settings> settings = entry->create();
+    try
+    {
+        settings->Deserialize(options);
+        out << Proc::WriteOptions(*settings, form) << '\n';
+    }
+    catch (const std::exception& e)
+    {
+        out << Describe(e) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int DescribeKeys(const std::string& id, std::ostream& out, std::ostream& err)
+{
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr)
+    {
+        err << "korvel-settings: unknown identifier '" << Printable(id) << "'\n";
+        return 1;
+    }
+    if (entry->describe == nullptr)
+    {
+        out << (entry->IdentifierOnly() ? "identifier-only\n" : "no option string\n");
+        return 0;
+    }
+    PrintKeys(id, out);
+    return 0;
 }
 
 } // namespace
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err)
+// The commands; RunCli adds the check of the output.
+static int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err)
 {
     if (args.size() == 1 && args[0] == "list")
         return List(out);
@@ -172,24 +435,55 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (args.size() == 3 && args[0] == "check" && args[1] == "--file")
     {
         if (args[2] == "-")
-            return CheckList(in, out);
+            return CheckList(in, "the standard input", out, err);
         std::ifstream file(args[2]);
         if (!file)
         {
-            err << "korvel-settings: cannot open '" << args[2] << "'\n";
+            err << "korvel-settings: cannot open '" << Printable(args[2]) << "'\n";
             return 2;
         }
-        return CheckList(file, out);
+        return CheckList(file, "'" + Printable(args[2]) + "'", out, err);
     }
+    if ((args.size() == 3 || (args.size() == 4 && args[3] == "--full")) && args[0] == "write")
+        return Write(args[1], args[2],
+                     args.size() == 4 ? Proc::WriteForm::Full : Proc::WriteForm::Short, out);
+    if (args.size() == 3 && args[0] == "describe" && args[1] == "--all" && args[2] == "--markdown")
+    {
+        PrintReference(out);
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == "describe")
+        return DescribeKeys(args[1], out, err);
+    if (const std::optional<int> status = RunDraw(args, in, out, err, Describe))
+        return *status;
     if (args.size() == 3 && args[0] == "check")
     {
         std::string result;
         const bool ok = Check(args[1], args[2], result);
-        out << result << '\n';
+        out << Printable(result) << '\n';
         return ok ? 0 : 1;
     }
     err << kUsage;
     return 2;
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err)
+{
+    const int status = Dispatch(args, in, out, err);
+    // Output that could not be written is a failure of the run, whatever was checked.
+    const bool lostEarlier = !out;
+    errno = 0;
+    out.flush();
+    if (!out)
+    {
+        err << "korvel-settings: cannot write the output";
+        if (!lostEarlier && errno != 0)
+            err << ": " << std::strerror(errno); // the reason of the final write
+        err << '\n';
+        return 2;
+    }
+    return status;
 }
 
 } // namespace Korvel::Tools

@@ -8,15 +8,19 @@ const OptionTable<AIFrameGeneratorSettings>& AIFrameGeneratorSettings::Options()
     using S = AIFrameGeneratorSettings;
     static const OptionTable<S> table{
         // A model given by file replaces one given by data.
-        {"nnm_file",
-         [](S& s, std::string_view value)
-         {
-             s.m_model.binaryData.clear();
-             s.m_model.path = ParseValue<std::string>(value);
-         }},
-        {"nnm_type", Set(&S::SetModelType)},             // integer code, unchecked
-        {"resize_method", Set(&S::SetResizeMethod)},     // integer code, not a name; unchecked
-        {"resize_percents", Set(&S::SetResizePercents)}, // low 8 bits: 300 stores 44
+        {"nnm_file", OptionTable<S>::Custom<std::string>(
+                         [](S& s, std::string_view value)
+                         {
+                             s.m_model.binaryData.clear();
+                             s.m_model.path = ParseValue<std::string>(value);
+                         },
+                         [](const S& s) { return s.m_model.path; })},
+        {"nnm_type", Set(&S::SetModelType, [](const S& s)
+                         { return s.m_model.executorType; })}, // integer code, unchecked
+        {"resize_method",
+         Set(&S::SetResizeMethod, &S::GetResizeMethod)}, // integer code, not a name; unchecked
+        {"resize_percents",
+         Set(&S::SetResizePercents, &S::GetResizePercents)}, // low 8 bits: 300 stores 44
     };
     return table;
 }

@@ -22,6 +22,8 @@ public:
     static const OptionTable<AIFrameGeneratorSettings>& Options();
 
     bool operator==(const AIFrameGeneratorSettings& other) const;
+    // The block itself, which the option table reads and writes.
+    const AIFrameGeneratorSettings& OptionsObject() const { return *this; }
     bool operator!=(const AIFrameGeneratorSettings& other) const { return !(*this == other); }
 
     void SetModelPath(const std::string& path) { m_model.path = path; }             // data kept
@@ -47,6 +49,7 @@ private:
 #define KORVEL_AI_FRAME_GENERATOR_OPERATIONS                                                       \
     using AIFrameGeneratorSettings::DeserializeSettings;                                           \
     using AIFrameGeneratorSettings::Options;                                                       \
+    using AIFrameGeneratorSettings::OptionsObject;                                                 \
     using AIFrameGeneratorSettings::SetModelBinaryData;                                            \
     using AIFrameGeneratorSettings::SetModelPath;                                                  \
     using AIFrameGeneratorSettings::SetModelType;                                                  \

@@ -37,7 +37,7 @@ std::ostream& PrintName(std::ostream& out, T value, const EnumName<T> (&names)[N
 }
 
 // An enumeration written by one of the table's names, compared exactly with the text as written
-// (quotes are not removed); an unknown name throws E with `message`.
+// (quotes are not removed); an unknown name throws E with `message`. Written back by name.
 template <class E, class Field, std::size_t N>
 auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (&names)[N],
           std::string message, boost::source_location location = Detail::CallerLocation())
@@ -45,7 +45,9 @@ auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (
     using S = typename Detail::MemberOf<Field>::Class;
     using F = typename Detail::MemberOf<Field>::Value;
     const EnumName<F>* table = names; // constant tables live for the whole program
-    return [field, table, message = std::move(message), location](S& target, std::string_view text)
+    Column<S> column;
+    column.apply =
+        [field, table, message = std::move(message), location](S& target, std::string_view text)
     {
         for (std::size_t i = 0; i < N; ++i)
         {
@@ -57,6 +59,16 @@ auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (
         }
         Detail::Throw<E>(message, location);
     };
+    column.info.kind = ValueKind::Enumeration;
+    column.info.byName = true;
+    std::vector<std::pair<std::string, F>> written;
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        column.info.values.push_back(table[i].first);
+        written.emplace_back(table[i].first, table[i].second);
+    }
+    column.write = Detail::NameWriter<S>(field, std::move(written));
+    return column;
 }
 
 } // namespace Korvel::Proc

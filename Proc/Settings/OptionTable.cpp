@@ -1,5 +1,7 @@
 #include <Proc/Settings/OptionTable.h>
 
+#include <Proc/Settings/Registry.h>
+
 namespace Korvel::Proc
 {
 namespace
@@ -74,6 +76,128 @@ void OptionKeys::Collect(std::string_view options, Found* found) const
             break;
         }
     }
+}
+
+std::vector<bool> OptionKeys::Differing(const std::vector<std::optional<std::string>>& texts,
+                                        const std::vector<std::optional<std::string>>& defaults,
+                                        const std::vector<int>& groups) const
+{
+    std::vector<bool> selected(texts.size(), false);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        selected[i] = texts[i].has_value() && (i >= defaults.size() || texts[i] != defaults[i]);
+    // A group is written whole when one of its keys is: its keys take effect only together.
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        if (!selected[i] || groups[i] == 0)
+            continue;
+        for (std::size_t j = 0; j < texts.size(); ++j)
+        {
+            if (groups[j] == groups[i] && texts[j].has_value())
+                selected[j] = true;
+        }
+    }
+    return selected;
+}
+
+void OptionKeys::Join(std::string& out, const std::optional<std::string>& leading,
+                      const std::vector<std::string>& keys,
+                      const std::vector<std::optional<std::string>>& texts,
+                      const std::vector<bool>* selected)
+{
+    if (leading)
+        out += *leading;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        if (!texts[i] || (selected != nullptr && !(*selected)[i]))
+            continue;
+        if (!out.empty() || leading)
+            out += ':';
+        out += keys[i];
+        out += '=';
+        out += *texts[i];
+    }
+}
+
+std::vector<KeyDescription>
+OptionKeys::Describe(const std::optional<KeyInfo>& leading,
+                     const std::optional<std::string>& leadingDefault,
+                     const std::vector<KeyInfo>& infos,
+                     const std::vector<std::optional<std::string>>& defaults) const
+{
+    std::vector<KeyDescription> result;
+    const auto add = [&result](const std::string& key, const KeyInfo& info,
+                               const std::optional<std::string>& text)
+    {
+        KeyDescription description{key,
+                                   info.kind,
+                                   info.values,
+                                   info.byName,
+                                   info.ranges,
+                                   text.has_value(),
+                                   text.value_or(std::string()),
+                                   info.group};
+        result.push_back(std::move(description));
+    };
+    if (leading)
+        add(std::string(), *leading, leadingDefault);
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        add(m_keys[i], infos[i], defaults[i]);
+    return result;
+}
+
+void AppendNested(std::string& out, const Settings& inner, WriteForm form)
+{
+    // An inner class without keys is written as its identifier alone.
+    const Registry::Entry* entry = Registry::Find(inner.GetClassId());
+    const bool keyed = entry != nullptr && entry->write != nullptr;
+    const std::string text =
+        keyed ? inner.GetClassId() + "=" + WriteOptions(inner, form) : inner.GetClassId();
+    // Always enclosed, so that the inner string's own ':' and '=' stay inside it.
+    for (const char quote : {'"', '\''})
+    {
+        const std::string candidate = quote + text + quote;
+        if (IsOneValue(candidate))
+        {
+            out += candidate;
+            return;
+        }
+    }
+    KORVEL_THROW(SettingsException, "Can't write the inner option string of " + inner.GetClassId() +
+                                        ": it holds both kinds of quotes");
+}
+
+namespace Detail
+{
+void ThrowUnnamed(const std::string& names)
+{
+    KORVEL_THROW(SettingsException, "Can't write a value that has none of the names " + names);
+}
+} // namespace Detail
+
+const char* ValueKindName(ValueKind kind)
+{
+    switch (kind)
+    {
+    case ValueKind::Integer:
+        return "integer";
+    case ValueKind::Unsigned:
+        return "unsigned";
+    case ValueKind::Float:
+        return "float";
+    case ValueKind::Double:
+        return "double";
+    case ValueKind::Boolean:
+        return "boolean";
+    case ValueKind::Text:
+        return "text";
+    case ValueKind::Enumeration:
+        return "enumeration";
+    case ValueKind::FrameSize:
+        return "frame size";
+    case ValueKind::Nested:
+        return "nested";
+    }
+    return "unknown";
 }
 
 } // namespace Korvel::Proc

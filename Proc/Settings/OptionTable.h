@@ -1,23 +1,31 @@
 #pragma once
 
 // The option keys of a settings class, declared once as a table: each row is a key, in the
-// order the class applies it, and what happens to its value. The table reads an option string
-// (Deserialize), and lists the keys for tools. Rows are built with the helpers below:
+// order the class applies it, what happens to its value, and where it is read back. The table
+// reads an option string (Deserialize), writes an object back as one (Write), and describes its
+// keys for hosts and tools (Describe). Rows are built with the helpers below:
 //
-//   {"ratio", Set(&S::SetRatio)}                  convert to the setter's argument type, call it
-//   {"threshold", Set<float>(&S::SetThreshold)}   convert as float, pass to the setter
+//   {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(S::RATIO_RANGE)}
+//                                                  convert to the setter's argument type, call it
+//   {"threshold", Set<float>(&S::SetThreshold, &S::GetThreshold)}
+//                                                  convert as float, pass to the setter
 //   {"decay", Store(&S::m_decay)}                 convert to the field's type, store unchecked
 //   {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")}
-//   {"mode", Name<E>(&S::m_mode, {{"rms", Rms}, …}, "Unknown …")}
-//   {"points", [](S& s, std::string_view v) { … }} anything else
+//   {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")}
+//                                                  convert as int, check, store in the field
+//   {"mode", Name<EffectException>(&S::m_mode, kModeNames, "Unknown …")}
+//   {"points", Table::Custom<double>(apply, get)} anything else: a reader and a getter
 //
-// Conversions follow the library's one codec per value kind (ParseValue below). Nothing here
-// catches: the first failing key ends Deserialize, and keys applied before it keep their values.
-
+// Conversions follow the library's one codec per value kind (ParseValue and WriteValue below).
+// Nothing here catches: the first failing key ends Deserialize, and keys applied before it keep
+// their values.
 #include <Core/Utils/Convert.h>
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/Export.h>
+#include <Proc/Settings/KeyDescription.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Throw.h>
+#include <Proc/Settings/ValueText.h>
 
 #include <boost/assert/source_location.hpp>
 
@@ -33,6 +41,8 @@
 
 namespace Korvel::Proc
 {
+
+class Settings;
 
 // The conversion of one value text to a value of type V.
 template <class V> V ParseValue(std::string_view text)
@@ -60,7 +70,141 @@ template <class V> V ParseValue(std::string_view text)
         static_assert(sizeof(V) == 0, "no conversion for this value type");
 }
 
-// The key names of a table, in order; shared by every table whatever its class.
+// The text of a value of type V that ParseValue<V> reads back to the same value.
+template <class V> void WriteValue(std::string& out, const V& value)
+{
+    if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V>)
+        AppendValue(out, value);
+    else if constexpr (std::is_same_v<V, std::string>)
+        AppendText(out, value);
+    else if constexpr (std::is_enum_v<V>)
+        AppendValue(out, static_cast<long long>(value));
+    else if constexpr (std::is_integral_v<V> && std::is_signed_v<V>)
+        AppendValue(out, static_cast<long long>(value));
+    else if constexpr (std::is_integral_v<V>)
+        AppendValue(out, static_cast<unsigned long long>(value));
+    else
+        static_assert(sizeof(V) == 0, "no conversion for this value type");
+}
+
+// The kind of value ParseValue<V> reads.
+template <class V> constexpr ValueKind KindOf()
+{
+    if constexpr (std::is_same_v<V, bool>)
+        return ValueKind::Boolean;
+    else if constexpr (std::is_same_v<V, float>)
+        return ValueKind::Float;
+    else if constexpr (std::is_same_v<V, double>)
+        return ValueKind::Double;
+    else if constexpr (std::is_same_v<V, std::string>)
+        return ValueKind::Text;
+    else if constexpr (std::is_enum_v<V>)
+        return ValueKind::Enumeration;
+    else if constexpr (std::is_signed_v<V>)
+        return ValueKind::Integer;
+    else
+        return ValueKind::Unsigned;
+}
+
+// What a row says about its key, whatever its class.
+struct KeyInfo
+{
+    ValueKind kind = ValueKind::Text;
+    std::vector<std::string> values; // an enumeration's names or codes
+    bool byName = false;
+    std::vector<KeyRange> ranges;
+    int group = 0;
+    bool always = false; // written in the short form whenever anything is
+};
+
+template <class T> KeyRange DescribeRange(const Range<T>& range, bool clamps)
+{
+    return {static_cast<double>(range.low), static_cast<double>(range.high), range.lowIncluded,
+            range.highIncluded, clamps};
+}
+
+// One row's behaviour: how its value text is applied to the object being read (R) and how it is
+// written back from the settings object (S). The writer returns false when the key has nothing
+// to write in the object's present state.
+template <class R, class S = R> struct Column
+{
+    using Apply = std::function<void(R&, std::string_view)>;
+    using Write = std::function<bool(const S&, WriteForm, std::string&)>;
+
+    Column() {} // not an aggregate: a bare function is not a row, every row writes back
+
+    Apply apply;
+    Write write;
+    KeyInfo info;
+
+    // Values outside `range` are rejected by the setter.
+    template <class T> Column Rejects(const Range<T>& range) &&
+    {
+        info.ranges.push_back(DescribeRange(range, false));
+        return std::move(*this);
+    }
+    // Values outside `range` are moved to its nearest end by the setter.
+    template <class T> Column Clamps(const Range<T>& range) &&
+    {
+        info.ranges.push_back(DescribeRange(range, true));
+        return std::move(*this);
+    }
+    // Keys of one group take effect only together, and are written together.
+    Column Group(int group) &&
+    {
+        info.group = group;
+        return std::move(*this);
+    }
+    // A text key that takes one of `names` (other texts may be ignored or rejected by the row).
+    Column Names(std::vector<std::string> names) &&
+    {
+        info.kind = ValueKind::Enumeration;
+        info.byName = true;
+        info.values = std::move(names);
+        return std::move(*this);
+    }
+    // A key whose absence does not keep the object's value (the class resets it when reading):
+    // the short form writes it whenever it writes anything.
+    Column Always() &&
+    {
+        info.always = true;
+        return std::move(*this);
+    }
+};
+
+namespace Detail
+{
+template <class T> struct IsOptional : std::false_type
+{
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+
+// A writer of the V that `get` returns (or nothing, for an empty optional).
+template <class V, class S, class Get> auto Writer(Get get)
+{
+    return [get](const S& object, WriteForm, std::string& out)
+    {
+        decltype(auto) value = std::invoke(get, object);
+        if constexpr (IsOptional<std::decay_t<decltype(value)>>::value)
+        {
+            if (!value)
+                return false;
+            WriteValue<V>(out, static_cast<V>(*value));
+        }
+        else
+            WriteValue<V>(out, static_cast<V>(value));
+        return true;
+    };
+}
+} // namespace Detail
+
+// An inner object written as "ID=OPTIONS" in quotes, its options in the same form.
+KORVEL_SETTINGS_EXPORT void AppendNested(std::string& out, const Settings& inner, WriteForm form);
+
+// The key names of a table, in order, and the mechanics shared by every table whatever its
+// class.
 class KORVEL_SETTINGS_EXPORT OptionKeys
 {
 public:
@@ -70,6 +214,8 @@ protected:
     explicit OptionKeys(std::vector<std::string> keys);
     ~OptionKeys() = default;
 
+    bool FirstOfKey(std::size_t row) const { return m_firstOfKey[row]; }
+
     // The value text of one row; `data` is null when its key does not occur.
     struct Found
     {
@@ -77,9 +223,26 @@ protected:
         std::size_t size;
     };
     // The last value written for each key (by row, `found` holds a slot per row), absent when
-    // the key does not occur. All of `options` is read first, so a malformed string changes
-    // nothing.
+    // the key does not occur. All of `options` is tokenized before anything is applied, so a
+    // malformed string (an unclosed quote) throws before the table applies any key; what a
+    // class does before calling the table is its own.
     void Collect(std::string_view options, Found* found) const;
+
+    // The short form: row `i` is written when its text differs from the default's, or when
+    // another row of its group is written. `texts` holds each row's text, `defaults` the
+    // default object's, both absent where nothing is written.
+    std::vector<bool> Differing(const std::vector<std::optional<std::string>>& texts,
+                                const std::vector<std::optional<std::string>>& defaults,
+                                const std::vector<int>& groups) const;
+    // Appends "key=value" pairs, separated by ':', after an optional leading piece.
+    static void Join(std::string& out, const std::optional<std::string>& leading,
+                     const std::vector<std::string>& keys,
+                     const std::vector<std::optional<std::string>>& texts,
+                     const std::vector<bool>* selected);
+    std::vector<KeyDescription>
+    Describe(const std::optional<KeyInfo>& leading,
+             const std::optional<std::string>& leadingDefault, const std::vector<KeyInfo>& infos,
+             const std::vector<std::optional<std::string>>& defaults) const;
 
 private:
     std::vector<std::string> m_keys;
@@ -89,25 +252,45 @@ private:
     std::vector<bool> m_firstOfKey;
 };
 
-template <class S> class OptionTable : public OptionKeys
+template <class R, class S = R> class OptionTable : public OptionKeys
 {
 public:
-    using Apply = std::function<void(S&, std::string_view)>;
+    using Reading = R;
+    using Object = S;
+    using Col = Column<R, S>;
     struct Row
     {
-        std::string key;
-        Apply apply;
+        std::string key; // empty: the leading piece of the string, read by the class itself
+        Col column;
     };
+    // The texts of an object's rows, absent where a row writes nothing.
+    using Texts = std::vector<std::optional<std::string>>;
 
-    OptionTable(std::initializer_list<Row> rows) : OptionKeys(KeysOf(rows))
+    OptionTable(std::initializer_list<Row> rows) : OptionTable(std::vector<Row>(rows)) {}
+    // Rows assembled in pieces: a derived class's own keys followed by those of its base, say.
+    explicit OptionTable(const std::vector<Row>& rows) : OptionKeys(KeysOf(rows))
     {
         m_apply.reserve(rows.size());
         for (const Row& row : rows)
-            m_apply.push_back(row.apply);
+        {
+            if (row.key.empty())
+            {
+                m_leading = row.column;
+                continue;
+            }
+            m_apply.push_back(row.column.apply);
+            m_write.push_back(row.column.write);
+            m_info.push_back(row.column.info);
+            const KeyInfo& info = row.column.info;
+            if (info.group != 0 || info.always || info.kind == ValueKind::Nested)
+                m_plain = false;
+        }
+        if (m_leading)
+            m_plain = false;
     }
 
     // Empty options change nothing; otherwise every key present is applied in table order.
-    void Deserialize(S& target, const std::string& options) const
+    void Deserialize(R& target, const std::string& options) const
     {
         if (options.empty())
             return;
@@ -128,17 +311,179 @@ public:
         }
     }
 
+    // Each row's text for `object`, in `form` (which matters only to nested strings).
+    Texts TextsOf(const S& object, WriteForm form) const
+    {
+        Texts texts(m_write.size());
+        for (std::size_t i = 0; i < m_write.size(); ++i)
+        {
+            // A key that feeds several rows is written once, from its first row.
+            if (FirstOfKey(i))
+                texts[i] = TextOf(m_write[i], object, form);
+        }
+        return texts;
+    }
+    std::optional<std::string> LeadingOf(const S& object, WriteForm form) const
+    {
+        if (!m_leading)
+            return std::nullopt;
+        return TextOf(m_leading->write, object, form);
+    }
+
+    // `object` as an option string in table order. The short form needs the default object's
+    // full-form texts (TextsOf and LeadingOf of a default object), the full form none.
+    std::string Write(const S& object, WriteForm form, const Texts* defaults = nullptr,
+                      const std::optional<std::string>* leadingDefault = nullptr) const
+    {
+        std::string out;
+        if (form == WriteForm::Full || defaults == nullptr)
+        {
+            // Straight into one string: each row appends its pair, or takes it back when it has
+            // nothing to write.
+            out.reserve(16 * m_write.size());
+            if (m_leading)
+                m_leading->write(object, WriteForm::Full, out);
+            for (std::size_t i = 0; i < m_write.size(); ++i)
+            {
+                if (!m_write[i] || !FirstOfKey(i))
+                    continue;
+                const std::size_t mark = out.size();
+                if (mark != 0 || m_leading)
+                    out += ':';
+                out += Keys()[i];
+                out += '=';
+                if (!m_write[i](object, WriteForm::Full, out))
+                    out.resize(mark);
+            }
+            return out;
+        }
+        if (m_plain)
+        {
+            // No groups, no leading piece, nothing nested: each row appends its pair and takes
+            // it back when its text is the default's.
+            for (std::size_t i = 0; i < m_write.size(); ++i)
+            {
+                if (!m_write[i] || !FirstOfKey(i))
+                    continue;
+                const std::size_t mark = out.size();
+                if (mark != 0)
+                    out += ':';
+                out += Keys()[i];
+                out += '=';
+                const std::size_t start = out.size();
+                if (!m_write[i](object, WriteForm::Full, out) ||
+                    ((*defaults)[i] &&
+                     std::string_view(out).substr(start) == std::string_view(*(*defaults)[i])))
+                    out.resize(mark);
+            }
+            return out;
+        }
+        // Compared in the full form, written in the short one: a nested object that differs in
+        // one inner key is written with that key only.
+        Texts texts = TextsOf(object, WriteForm::Full);
+        std::vector<bool> selected = Differing(texts, *defaults, Groups());
+        bool any = false;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            any = any || selected[i];
+        std::optional<std::string> leading = LeadingOf(object, WriteForm::Full);
+        // The leading piece is written whenever anything is, since the class needs it first.
+        if (!any && (leadingDefault == nullptr || leading == *leadingDefault))
+            return out;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            if (m_info[i].always && texts[i])
+                selected[i] = true;
+            if (selected[i] && m_info[i].kind == ValueKind::Nested)
+                texts[i] = TextOf(m_write[i], object, WriteForm::Short);
+        }
+        Join(out, leading, Keys(), texts, &selected);
+        return out;
+    }
+
+    // Every key with its kind, names or codes, ranges and the default object's value.
+    std::vector<KeyDescription> Describe(const S& defaults) const
+    {
+        return OptionKeys::Describe(
+            m_leading ? std::optional<KeyInfo>(m_leading->info) : std::nullopt,
+            LeadingOf(defaults, WriteForm::Full), m_info, TextsOf(defaults, WriteForm::Full));
+    }
+
+    // A row read by `apply` and written back as the V that `get` returns (a value, or an
+    // optional that is empty when there is nothing to write).
+    template <class V, class Apply, class Get> static Col Custom(Apply apply, Get get)
+    {
+        Col column;
+        column.apply = std::move(apply);
+        column.write = Detail::Writer<V, S>(std::move(get));
+        column.info.kind = KindOf<V>();
+        return column;
+    }
+    // The leading piece, a frame size "WxH", read by the class itself before the table.
+    template <class Get> static Col LeadingSize(Get get)
+    {
+        Col column;
+        column.write = [get](const S& object, WriteForm, std::string& out)
+        {
+            const auto [width, height] = std::invoke(get, object);
+            WriteValue(out, width);
+            out += 'x';
+            WriteValue(out, height);
+            return true;
+        };
+        column.info.kind = ValueKind::FrameSize;
+        return column;
+    }
+    // An inner object's option string; `get` returns a pointer to it, null when there is none.
+    template <class Apply, class Get> static Col Nested(Apply apply, Get get)
+    {
+        Col column;
+        column.apply = std::move(apply);
+        column.write = [get](const S& object, WriteForm form, std::string& out)
+        {
+            const Settings* inner = std::invoke(get, object);
+            if (inner == nullptr)
+                return false;
+            AppendNested(out, *inner, form);
+            return true;
+        };
+        column.info.kind = ValueKind::Nested;
+        return column;
+    }
+
 private:
-    static std::vector<std::string> KeysOf(std::initializer_list<Row> rows)
+    static std::vector<std::string> KeysOf(const std::vector<Row>& rows)
     {
         std::vector<std::string> keys;
         keys.reserve(rows.size());
         for (const Row& row : rows)
-            keys.push_back(row.key);
+        {
+            if (!row.key.empty())
+                keys.push_back(row.key);
+        }
         return keys;
     }
+    static std::optional<std::string> TextOf(const typename Col::Write& write, const S& object,
+                                             WriteForm form)
+    {
+        std::string text;
+        if (!write || !write(object, form, text))
+            return std::nullopt;
+        return text;
+    }
+    std::vector<int> Groups() const
+    {
+        std::vector<int> groups;
+        groups.reserve(m_info.size());
+        for (const KeyInfo& info : m_info)
+            groups.push_back(info.group);
+        return groups;
+    }
 
-    std::vector<Apply> m_apply;
+    std::vector<typename Col::Apply> m_apply;
+    std::vector<typename Col::Write> m_write;
+    std::vector<KeyInfo> m_info;
+    std::optional<Col> m_leading;
+    bool m_plain = true; // the short form can be written in one pass
 };
 
 namespace Detail
@@ -163,16 +508,26 @@ inline boost::source_location CallerLocation(const char* file = __builtin_FILE()
 {
     return boost::source_location(file, static_cast<boost::uint_least32_t>(line), function);
 }
+template <class S, class R, class Arg> struct SetterOf<R (S::*)(Arg) noexcept>
+{
+    using Class = S;
+    using Value = std::decay_t<Arg>;
+};
 } // namespace Detail
 
-// The value converted as Via (by default the setter's argument type), passed to the setter.
-template <class Via = void, class Setter> auto Set(Setter setter)
+// The value converted as Via (by default the setter's argument type), passed to the setter, and
+// read back through `get` (a getter or a field), written as a Via.
+template <class Via = void, class Setter, class Get> auto Set(Setter setter, Get get)
 {
     using S = typename Detail::SetterOf<Setter>::Class;
     using Arg = typename Detail::SetterOf<Setter>::Value;
     using V = std::conditional_t<std::is_void_v<Via>, Arg, Via>;
-    return [setter](S& target, std::string_view text)
+    Column<S> column;
+    column.apply = [setter](S& target, std::string_view text)
     { (target.*setter)(static_cast<Arg>(ParseValue<V>(text))); };
+    column.write = Detail::Writer<V, S>(get);
+    column.info.kind = KindOf<V>();
+    return column;
 }
 
 // The value converted as Via (by default the field's type), stored without a check.
@@ -181,8 +536,12 @@ template <class Via = void, class Field> auto Store(Field field)
     using S = typename Detail::MemberOf<Field>::Class;
     using F = typename Detail::MemberOf<Field>::Value;
     using V = std::conditional_t<std::is_void_v<Via>, F, Via>;
-    return [field](S& target, std::string_view text)
+    Column<S> column;
+    column.apply = [field](S& target, std::string_view text)
     { target.*field = static_cast<F>(ParseValue<V>(text)); };
+    column.write = Detail::Writer<V, S>(field);
+    column.info.kind = KindOf<V>();
+    return column;
 }
 
 // An enumeration written as its integer code 0 .. count-1, stored after the check; any other
@@ -193,14 +552,71 @@ auto Code(Field field, unsigned count, std::string message,
 {
     using S = typename Detail::MemberOf<Field>::Class;
     using F = typename Detail::MemberOf<Field>::Value;
-    return [field, count, message = std::move(message), location](S& target, std::string_view text)
+    Column<S> column;
+    column.apply =
+        [field, count, message = std::move(message), location](S& target, std::string_view text)
     {
         const int code = ParseValue<int>(text);
         if (static_cast<unsigned>(code) >= count)
             Detail::Throw<E>(message, location);
         target.*field = static_cast<F>(code);
     };
+    column.write = Detail::Writer<int, S>(field);
+    column.info.kind = ValueKind::Enumeration;
+    for (unsigned code = 0; code < count; ++code)
+        column.info.values.push_back(std::to_string(code));
+    column.info.ranges.push_back({0.0, static_cast<double>(count) - 1, true, true, false});
+    return column;
 }
+
+// A value read as V, checked against `range` (outside it throws E with `message`), then stored
+// in the field, converted to the field's type; written back from the field as a V.
+template <class E, class V, class Field>
+auto Checked(Field field, Range<V> range, std::string message,
+             boost::source_location location = Detail::CallerLocation())
+{
+    using S = typename Detail::MemberOf<Field>::Class;
+    using F = typename Detail::MemberOf<Field>::Value;
+    Column<S> column;
+    column.apply =
+        [field, range, message = std::move(message), location](S& target, std::string_view text)
+    {
+        const V value = ParseValue<V>(text);
+        if (!range.Contains(value))
+            Detail::Throw<E>(message, location);
+        target.*field = static_cast<F>(value);
+    };
+    column.write = Detail::Writer<V, S>(field);
+    column.info.kind = KindOf<V>();
+    column.info.ranges.push_back(DescribeRange(range, false));
+    return column;
+}
+
+namespace Detail
+{
+// The writer of an enumeration by name; a value without a name cannot be written.
+[[noreturn]] KORVEL_SETTINGS_EXPORT void ThrowUnnamed(const std::string& names);
+
+template <class S, class Field, class F>
+auto NameWriter(Field field, std::vector<std::pair<std::string, F>> table)
+{
+    return [field, table = std::move(table)](const S& object, WriteForm, std::string& out)
+    {
+        for (const auto& [name, value] : table)
+        {
+            if (value == object.*field)
+            {
+                out += name;
+                return true;
+            }
+        }
+        std::string names;
+        for (const auto& entry : table)
+            names += (names.empty() ? "" : ", ") + entry.first;
+        ThrowUnnamed(names);
+    };
+}
+} // namespace Detail
 
 // An enumeration written by name, compared exactly with the text as written (quotes are not
 // removed); an unknown name throws E with `message`.
@@ -213,8 +629,9 @@ auto Name(
     using S = typename Detail::MemberOf<Field>::Class;
     using F = typename Detail::MemberOf<Field>::Value;
     std::vector<std::pair<std::string, F>> table(names.begin(), names.end());
-    return [field, table = std::move(table), message = std::move(message),
-            location](S& target, std::string_view text)
+    Column<S> column;
+    column.apply =
+        [field, table, message = std::move(message), location](S& target, std::string_view text)
     {
         for (const auto& [name, value] : table)
         {
@@ -226,6 +643,12 @@ auto Name(
         }
         Detail::Throw<E>(message, location);
     };
+    column.info.kind = ValueKind::Enumeration;
+    column.info.byName = true;
+    for (const auto& entry : table)
+        column.info.values.push_back(entry.first);
+    column.write = Detail::NameWriter<S>(field, std::move(table));
+    return column;
 }
 
 } // namespace Korvel::Proc

@@ -1,6 +1,9 @@
 #include <Proc/Settings/Registry.h>
 
+#include <Proc/Settings/Throw.h>
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace Korvel::Proc
 {
@@ -49,6 +52,44 @@ std::unique_ptr<Settings> Registry::Create(const std::string& id)
     if (entry == nullptr || entry->create == nullptr)
         return nullptr;
     return entry->create();
+}
+
+namespace
+{
+// The entry of an object's class, found by the address of its CLASS_ID (what GetClassId
+// returns), so that writing does not search the identifiers.
+const Registry::Entry* EntryOf(const Settings& object)
+{
+    static const std::unordered_map<const std::string*, const Registry::Entry*> byAddress = []
+    {
+        std::unordered_map<const std::string*, const Registry::Entry*> map;
+        for (const Registry::Entry& entry : Registry::All())
+            map.emplace(entry.id, Registry::Find(entry.Id()));
+        return map;
+    }();
+    const std::string& id = object.GetClassId();
+    const auto found = byAddress.find(&id);
+    return found != byAddress.end() ? found->second : Registry::Find(id);
+}
+} // namespace
+
+std::string WriteOptions(const Settings& object, WriteForm form)
+{
+    const Registry::Entry* entry = EntryOf(object);
+    if (entry == nullptr || entry->write == nullptr)
+        KORVEL_THROW(SettingsException,
+                     "No option string can be written for " + object.GetClassId());
+    return entry->write(object, form);
+}
+
+std::vector<KeyDescription> DescribeOptions(const std::string& id)
+{
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr)
+        KORVEL_THROW(SettingsException, "Unknown class identifier " + id);
+    if (entry->describe == nullptr)
+        KORVEL_THROW(SettingsException, id + " has no option string");
+    return entry->describe();
 }
 
 } // namespace Korvel::Proc

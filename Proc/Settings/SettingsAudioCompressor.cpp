@@ -24,14 +24,18 @@ constexpr EnumName<S::LinkType> kLinkNames[] = {{"average", S::Average}, {"maxim
 const OptionTable<SettingsAudioCompressor>& SettingsAudioCompressor::Options()
 {
     static const OptionTable<S> table{
-        {"levelIn", Set(&S::SetLevelIn)},
-        {"threshold", Set<float>(&S::SetThreshold)}, // read in single precision, then widened
-        {"ratio", Set(&S::SetRatio)},
-        {"attack", Set(&S::SetAttack)},
-        {"release", Set(&S::SetRelease)},
-        {"makeup", Set(&S::SetMakeup)},
-        {"knee", Set(&S::SetKnee)},
-        {"intensity", Set(&S::SetIntensity)},
+        {"levelIn",
+         Set(&S::SetLevelIn, &S::GetLevelIn).Rejects(LEVELIN_RANGE).Clamps(LEVELIN_FLOOR)},
+        // Read in single precision, then widened.
+        {"threshold", Set<float>(&S::SetThreshold, &S::GetThreshold)
+                          .Rejects(THRESHOLD_RANGE)
+                          .Clamps(THRESHOLD_FLOOR)},
+        {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(RATIO_RANGE)},
+        {"attack", Set(&S::SetAttack, &S::GetAttack).Rejects(ATTACK_RANGE)},
+        {"release", Set(&S::SetRelease, &S::GetRelease).Rejects(RELEASE_RANGE)},
+        {"makeup", Set(&S::SetMakeup, &S::GetMakeup).Rejects(MAKEUP_RANGE)},
+        {"knee", Set(&S::SetKnee, &S::GetKnee).Rejects(KNEE_RANGE)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
         {"detection", Code<EffectException>(&S::m_detection, 2, "Unknown value of detection type")},
         {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")},
     };
@@ -45,49 +49,49 @@ void SettingsAudioCompressor::Deserialize(const std::string& options)
 
 void SettingsAudioCompressor::SetLevelIn(float levelIn)
 {
-    KORVEL_REQUIRE_RANGE(levelIn, 0.f, LEVELIN_MAX_VALUE, EffectException, "Invalid levelIn!");
-    m_levelIn = std::max(levelIn, LEVELIN_MIN_VALUE);
+    KORVEL_REQUIRE_IN(levelIn, LEVELIN_RANGE, EffectException, "Invalid levelIn!");
+    m_levelIn = LEVELIN_FLOOR.Clamp(levelIn);
 }
 
 void SettingsAudioCompressor::SetThreshold(double threshold)
 {
-    KORVEL_REQUIRE_RANGE(threshold, 0.0, 1.0, EffectException, "Invalid threshold!");
-    m_threshold = std::max(threshold, THRESHOLD_MIN_VALUE);
+    KORVEL_REQUIRE_IN(threshold, THRESHOLD_RANGE, EffectException, "Invalid threshold!");
+    m_threshold = THRESHOLD_FLOOR.Clamp(threshold);
 }
 
 void SettingsAudioCompressor::SetRatio(float ratio)
 {
-    KORVEL_REQUIRE_RANGE(ratio, 1.f, 20.f, EffectException, "Invalid ratio!");
+    KORVEL_REQUIRE_IN(ratio, RATIO_RANGE, EffectException, "Invalid ratio!");
     m_ratio = ratio;
 }
 
 void SettingsAudioCompressor::SetAttack(float attack)
 {
-    KORVEL_REQUIRE_RANGE(attack, 0.01f, 2000.f, EffectException, "Invalid attack!");
+    KORVEL_REQUIRE_IN(attack, ATTACK_RANGE, EffectException, "Invalid attack!");
     m_attack = attack;
 }
 
 void SettingsAudioCompressor::SetRelease(float release)
 {
-    KORVEL_REQUIRE_RANGE(release, 0.01f, 9000.f, EffectException, "Invalid release!");
+    KORVEL_REQUIRE_IN(release, RELEASE_RANGE, EffectException, "Invalid release!");
     m_release = release;
 }
 
 void SettingsAudioCompressor::SetMakeup(float makeup)
 {
-    KORVEL_REQUIRE_RANGE(makeup, 1.f, 64.f, EffectException, "Invalid makeup!");
+    KORVEL_REQUIRE_IN(makeup, MAKEUP_RANGE, EffectException, "Invalid makeup!");
     m_makeup = makeup;
 }
 
 void SettingsAudioCompressor::SetKnee(float knee)
 {
-    KORVEL_REQUIRE_RANGE(knee, 1.f, 8.f, EffectException, "Invalid knee!");
+    KORVEL_REQUIRE_IN(knee, KNEE_RANGE, EffectException, "Invalid knee!");
     m_knee = knee;
 }
 
 void SettingsAudioCompressor::SetIntensity(float intensity)
 {
-    KORVEL_REQUIRE_RANGE(intensity, 0.f, 1.f, EffectException, "Invalid intensity!");
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, EffectException, "Invalid intensity!");
     m_intensity = intensity;
 }
 

@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -32,21 +33,32 @@ public:
     // Intended decimal constant, not the power of two 0.0009765625.
     static constexpr double THRESHOLD_MIN_VALUE = 0.000976563;
 
+    // Accepted values; the level and the threshold are then raised to their floors.
+    static constexpr Range<float> LEVELIN_RANGE{0.f, LEVELIN_MAX_VALUE};
+    static constexpr Range<float> LEVELIN_FLOOR = Range<float>::AtLeast(LEVELIN_MIN_VALUE);
+    static constexpr Range<double> THRESHOLD_RANGE{0.0, 1.0};
+    static constexpr Range<double> THRESHOLD_FLOOR = Range<double>::AtLeast(THRESHOLD_MIN_VALUE);
+    static constexpr Range<float> RATIO_RANGE{1.f, 20.f};
+    static constexpr Range<float> ATTACK_RANGE{0.01f, 2000.f};
+    static constexpr Range<float> RELEASE_RANGE{0.01f, 9000.f};
+    static constexpr Range<float> MAKEUP_RANGE{1.f, 64.f};
+    static constexpr Range<float> KNEE_RANGE{1.f, 8.f};
+    static constexpr Range<float> INTENSITY_RANGE{0.f, 1.f};
+
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsAudioCompressor(*this); }
     void Deserialize(const std::string& options) override;
     static const OptionTable<SettingsAudioCompressor>& Options();
 
-    // 0 .. 64; values below LEVELIN_MIN_VALUE are raised to it.
+    // Values outside their range throw EffectException.
     void SetLevelIn(float levelIn);
-    // 0 .. 1; values below THRESHOLD_MIN_VALUE are raised to it.
     void SetThreshold(double threshold);
-    void SetRatio(float ratio);         // 1 .. 20
-    void SetAttack(float attack);       // 0.01 .. 2000
-    void SetRelease(float release);     // 0.01 .. 9000
-    void SetMakeup(float makeup);       // 1 .. 64
-    void SetKnee(float knee);           // 1 .. 8
-    void SetIntensity(float intensity); // 0 .. 1
+    void SetRatio(float ratio);
+    void SetAttack(float attack);
+    void SetRelease(float release);
+    void SetMakeup(float makeup);
+    void SetKnee(float knee);
+    void SetIntensity(float intensity);
     void SetLink(LinkType link) { m_link = link; }
     void SetDetection(DetectionType detection) { m_detection = detection; }
 

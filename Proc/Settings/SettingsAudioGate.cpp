@@ -25,15 +25,19 @@ constexpr EnumName<S::LinkType> kLinkNames[] = {{"average", S::Average}, {"maxim
 const OptionTable<SettingsAudioGate>& SettingsAudioGate::Options()
 {
     static const OptionTable<S> table{
-        {"level_in", Set(&S::SetLevelIn)},
-        {"range", Set(&S::SetRange)},
-        {"intensity", Set(&S::SetIntensity)}, // after "range": both write the intensity
-        {"threshold", Set(&S::SetThreshold)},
-        {"ratio", Set(&S::SetRatio)},
-        {"attack", Set(&S::SetAttackMs)},
-        {"release", Set(&S::SetReleaseMs)},
-        {"makeup", Set(&S::SetMakeup)},
-        {"knee", Set(&S::SetKnee)},
+        {"level_in",
+         Set(&S::SetLevelIn, &S::GetLevelIn).Rejects(LEVELIN_RANGE).Clamps(LEVELIN_FLOOR)},
+        // "range" is the intensity written as 1 - intensity; only "intensity" is written back.
+        {"range",
+         Set(&S::SetRange, [](const S&) { return std::optional<float>(); }).Rejects(RANGE_RANGE)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
+                          .Rejects(INTENSITY_RANGE)}, // after "range": both write the intensity
+        {"threshold", Set(&S::SetThreshold, &S::GetThreshold).Rejects(THRESHOLD_RANGE)},
+        {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(RATIO_RANGE)},
+        {"attack", Set(&S::SetAttackMs, &S::GetAttackMs).Rejects(ATTACK_RANGE)},
+        {"release", Set(&S::SetReleaseMs, &S::GetReleaseMs).Rejects(RELEASE_RANGE)},
+        {"makeup", Set(&S::SetMakeup, &S::GetMakeup).Rejects(MAKEUP_RANGE)},
+        {"knee", Set(&S::SetKnee, &S::GetKnee).Rejects(KNEE_RANGE)},
         // Names only, exactly as written: no digits, no quote removal, case-sensitive.
         {"detection", Name<EffectException>(&S::m_detection, kDetectionNames,
                                             "Unknown value of detection type")},
@@ -63,64 +67,63 @@ bool SettingsAudioGate::operator==(const SettingsAudioGate& other) const
 
 void SettingsAudioGate::SetLevelIn(float levelIn)
 {
-    KORVEL_REQUIRE_RANGE(levelIn, 0.f, LEVELIN_MAX_VALUE, EffectException,
-                         "Level_in should be in range from 0.015625f to 64.f");
-    m_levelIn = std::max(levelIn, LEVELIN_MIN_VALUE);
+    KORVEL_REQUIRE_IN(levelIn, LEVELIN_RANGE, EffectException,
+                      "Level_in should be in range from 0.015625f to 64.f");
+    m_levelIn = LEVELIN_FLOOR.Clamp(levelIn);
 }
 
 void SettingsAudioGate::SetRange(float range)
 {
-    KORVEL_REQUIRE_RANGE(range, 0.f, 1.f, EffectException,
-                         "Range should be in range from 0.f to 1.f");
+    KORVEL_REQUIRE_IN(range, RANGE_RANGE, EffectException,
+                      "Range should be in range from 0.f to 1.f");
     m_intensity = 1.f - range;
 }
 
 void SettingsAudioGate::SetIntensity(float intensity)
 {
-    KORVEL_REQUIRE_RANGE(intensity, 0.f, 1.f, EffectException,
-                         "Intensity should be in range from 0.f to 1.f");
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, EffectException,
+                      "Intensity should be in range from 0.f to 1.f");
     m_intensity = intensity;
 }
 
 void SettingsAudioGate::SetThreshold(float threshold)
 {
-    KORVEL_REQUIRE_RANGE(threshold, 0.f, 1.f, EffectException,
-                         "Threshold should be in range from 0.f to 1.f");
+    KORVEL_REQUIRE_IN(threshold, THRESHOLD_RANGE, EffectException,
+                      "Threshold should be in range from 0.f to 1.f");
     m_threshold = threshold;
 }
 
 void SettingsAudioGate::SetRatio(float ratio)
 {
-    KORVEL_REQUIRE_RANGE(ratio, 1.f, 9000.f, EffectException,
-                         "Ratio should be in range from 1.f to 9000.f");
+    KORVEL_REQUIRE_IN(ratio, RATIO_RANGE, EffectException,
+                      "Ratio should be in range from 1.f to 9000.f");
     m_ratio = ratio;
 }
 
 void SettingsAudioGate::SetAttackMs(float attackMs)
 {
-    KORVEL_REQUIRE_RANGE(attackMs, 0.01f, 9000.f, EffectException,
-                         "Attack should be in range from 0.01f to 9000.f");
+    KORVEL_REQUIRE_IN(attackMs, ATTACK_RANGE, EffectException,
+                      "Attack should be in range from 0.01f to 9000.f");
     m_attackMs = attackMs;
 }
 
 void SettingsAudioGate::SetReleaseMs(float releaseMs)
 {
-    KORVEL_REQUIRE_RANGE(releaseMs, 0.01f, 9000.f, EffectException,
-                         "Release should be in range from 0.01f to 9000.f");
+    KORVEL_REQUIRE_IN(releaseMs, RELEASE_RANGE, EffectException,
+                      "Release should be in range from 0.01f to 9000.f");
     m_releaseMs = releaseMs;
 }
 
 void SettingsAudioGate::SetMakeup(float makeup)
 {
-    KORVEL_REQUIRE_RANGE(makeup, 1.f, 64.f, EffectException,
-                         "Makeup should be in range from 1.f to 64.f");
+    KORVEL_REQUIRE_IN(makeup, MAKEUP_RANGE, EffectException,
+                      "Makeup should be in range from 1.f to 64.f");
     m_makeup = makeup;
 }
 
 void SettingsAudioGate::SetKnee(float knee)
 {
-    KORVEL_REQUIRE_RANGE(knee, 1.f, 8.f, EffectException,
-                         "Knee should be in range from 1.f to 8.f");
+    KORVEL_REQUIRE_IN(knee, KNEE_RANGE, EffectException, "Knee should be in range from 1.f to 8.f");
     m_knee = knee;
 }
 

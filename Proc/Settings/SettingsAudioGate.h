@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -30,6 +31,17 @@ public:
     static const std::string CLASS_ID;
     static constexpr float LEVELIN_MIN_VALUE = 0.015625f;
     static constexpr float LEVELIN_MAX_VALUE = 64.0f;
+    // Accepted values; the level is then raised to its floor.
+    static constexpr Range<float> LEVELIN_RANGE{0.f, LEVELIN_MAX_VALUE};
+    static constexpr auto LEVELIN_FLOOR = Range<float>::AtLeast(LEVELIN_MIN_VALUE);
+    static constexpr Range<float> RANGE_RANGE{0.f, 1.f};
+    static constexpr Range<float> INTENSITY_RANGE{0.f, 1.f};
+    static constexpr Range<float> THRESHOLD_RANGE{0.f, 1.f};
+    static constexpr Range<float> RATIO_RANGE{1.f, 9000.f};
+    static constexpr Range<float> ATTACK_RANGE{0.01f, 9000.f};
+    static constexpr Range<float> RELEASE_RANGE{0.01f, 9000.f};
+    static constexpr Range<float> MAKEUP_RANGE{1.f, 64.f};
+    static constexpr Range<float> KNEE_RANGE{1.f, 8.f};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsAudioGate(*this); }

@@ -16,8 +16,10 @@ const OptionTable<SettingsAudioNoiseGate>& SettingsAudioNoiseGate::Options()
     using S = SettingsAudioNoiseGate;
     static const OptionTable<S> table{
         {"threshold", Store(&S::m_threshold)}, // the four doubles: unchecked by design
-        {"attack", Store(&S::m_attack)},       {"decay", Store(&S::m_decay)},
-        {"soft_knee", Store(&S::m_softKnee)},  {"intensity", Set(&S::SetIntensity)},
+        {"attack", Store(&S::m_attack)},
+        {"decay", Store(&S::m_decay)},
+        {"soft_knee", Store(&S::m_softKnee)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
     };
     return table;
 }
@@ -41,8 +43,8 @@ bool SettingsAudioNoiseGate::operator==(const SettingsAudioNoiseGate& other) con
 
 void SettingsAudioNoiseGate::SetIntensity(float intensity)
 {
-    KORVEL_REQUIRE_RANGE(intensity, 0.f, 1.f, EffectException,
-                         "Intensity should be in range from 0.f to 1.f");
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, EffectException,
+                      "Intensity should be in range from 0.f to 1.f");
     m_intensity = intensity;
 }
 

@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 namespace Korvel::Proc
@@ -13,6 +14,7 @@ class KORVEL_SETTINGS_EXPORT SettingsAudioNoiseGate : public Settings
 {
 public:
     static const std::string CLASS_ID;
+    static constexpr Range<float> INTENSITY_RANGE{0.f, 1.f};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsAudioNoiseGate(*this); }

@@ -44,12 +44,24 @@ double GammaToFilter(int gamma)
     return Clamp(x, 0.1, 10.0);
 }
 
-int GammaToUser(double gamma)
+// The user value of a filter gamma, before truncation.
+double GammaUserValue(double gamma)
 {
     const bool below = gamma < 1.0;
-    const double r = ((gamma + kGammaReverseOffset[below]) * 100.0) / kGammaSlope[below] +
-                     (below ? -100.0 : 0.0);
-    return TruncateClamp(r, -100, 100);
+    return ((gamma + kGammaReverseOffset[below]) * 100.0) / kGammaSlope[below] +
+           (below ? -100.0 : 0.0);
+}
+
+double SaturationUserValue(double v)
+{
+    return v < 1.0 ? v * 100.0 + (-100.0) : ((v + (-1.0)) * 100.0) * 0.5 + 0.0;
+}
+
+// The user value that was set, for writing back: the getters truncate, so 5 set comes back as
+// 4.999… and reads as 4; rounded it reads as the value set.
+int RoundClamp(double value)
+{
+    return TruncateClamp(std::round(value), -100, 100);
 }
 
 // 180 stays 180; every other angle is wrapped into -180 .. 179. Computed in 64 bits, so the
@@ -75,9 +87,15 @@ const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Optio
     static const OptionTable<S> table{
         {"brightness", Store(&S::m_brightness)},
         {"contrast", Store(&S::m_contrast)},
-        {"saturation", Set(&S::SetSaturation)},
-        {"hue", [](S& s, std::string_view v) { s.m_hue = WrapHue(ParseValue<int32_t>(v)); }},
-        {"gamma", Set(&S::SetGamma)},
+        {"saturation", Set(&S::SetSaturation, [](const S& s)
+                           { return RoundClamp(SaturationUserValue(s.m_saturation)); })
+                           .Clamps(USER_RANGE)},
+        {"hue", OptionTable<S>::Custom<int32_t>([](S& s, std::string_view v)
+                                                { s.m_hue = WrapHue(ParseValue<int32_t>(v)); },
+                                                &S::m_hue)},
+        {"gamma",
+         Set(&S::SetGamma, [](const S& s) { return RoundClamp(GammaUserValue(s.m_gamma)); })
+             .Clamps(USER_RANGE)},
         {"rg", Store(&S::m_gammaRed)},
         {"gg", Store(&S::m_gammaGreen)},
         {"bg", Store(&S::m_gammaBlue)},
@@ -113,6 +131,7 @@ bool SettingsEffectColorBalance::operator==(const SettingsEffectColorBalance& ot
 // -100 .. 0 onto 0 .. 1, 0 .. 100 onto 1 .. 3; clamped to 0 .. 3.
 void SettingsEffectColorBalance::SetSaturation(int saturation)
 {
+    saturation = USER_RANGE.Clamp(saturation); // the same as clamping the filter value to 0 .. 3
     double x;
     if (saturation < 0)
     {
@@ -129,19 +148,17 @@ void SettingsEffectColorBalance::SetSaturation(int saturation)
 
 int SettingsEffectColorBalance::GetSaturation() const
 {
-    const double v = m_saturation;
-    const double r = v < 1.0 ? v * 100.0 + (-100.0) : ((v + (-1.0)) * 100.0) * 0.5 + 0.0;
-    return TruncateClamp(r, -100, 100);
+    return TruncateClamp(SaturationUserValue(m_saturation), -100, 100);
 }
 
 void SettingsEffectColorBalance::SetGamma(int gamma)
 {
-    m_gamma = GammaToFilter(gamma);
+    m_gamma = GammaToFilter(USER_RANGE.Clamp(gamma)); // the same as clamping to 0.1 .. 10
 }
 
 int SettingsEffectColorBalance::GetGamma() const
 {
-    return GammaToUser(m_gamma);
+    return TruncateClamp(GammaUserValue(m_gamma), -100, 100);
 }
 
 // -255 .. 255 onto -1 .. 1. The sum is formed in double: the field may hold any 32-bit value.

@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -18,6 +19,8 @@ class KORVEL_SETTINGS_EXPORT SettingsEffectColorBalance : public Settings
 {
 public:
     static const std::string CLASS_ID;
+    // Saturation and gamma as the user gives them; values outside go to the nearest end.
+    static constexpr Range<int> USER_RANGE{-100, 100};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectColorBalance(*this); }

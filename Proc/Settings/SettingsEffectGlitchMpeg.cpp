@@ -14,7 +14,7 @@ const OptionTable<SettingsEffectGlitchMpeg>& SettingsEffectGlitchMpeg::Options()
 {
     using S = SettingsEffectGlitchMpeg;
     static const OptionTable<S> table{
-        {"intensity", Set(&S::SetIntensity)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
     };
     return table;
 }
@@ -41,8 +41,8 @@ bool SettingsEffectGlitchMpeg::operator==(const SettingsEffectGlitchMpeg& other)
 
 void SettingsEffectGlitchMpeg::SetIntensity(float intensity)
 {
-    KORVEL_REQUIRE(intensity >= 0.f, SettingsException,
-                   "Invalid intensity value. Must be greater or equal 0.0");
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, SettingsException,
+                      "Invalid intensity value. Must be greater or equal 0.0");
     m_intensity = intensity;
 }
 

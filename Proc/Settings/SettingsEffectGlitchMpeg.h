@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <tuple>
@@ -15,6 +16,7 @@ class KORVEL_SETTINGS_EXPORT SettingsEffectGlitchMpeg : public Settings
 {
 public:
     static const std::string CLASS_ID;
+    static constexpr auto INTENSITY_RANGE = Range<float>::AtLeast(0.f);
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectGlitchMpeg(*this); }

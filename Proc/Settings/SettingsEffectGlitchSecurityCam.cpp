@@ -13,9 +13,11 @@ const OptionTable<SettingsEffectGlitchSecurityCam>& SettingsEffectGlitchSecurity
 {
     using S = SettingsEffectGlitchSecurityCam;
     static const OptionTable<S> table{
-        {"intensity", Set(&S::SetIntensity)},
-        {"randDist", Set(&S::SetRandDistortion)},
-        {"constDist", Set(&S::SetConstDistortion)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
+        {"randDist",
+         Set(&S::SetRandDistortion, &S::GetRandDistortion).Rejects(RAND_DISTORTION_RANGE)},
+        {"constDist",
+         Set(&S::SetConstDistortion, &S::GetConstDistortion).Rejects(CONST_DISTORTION_RANGE)},
     };
     return table;
 }
@@ -38,22 +40,22 @@ bool SettingsEffectGlitchSecurityCam::operator==(const SettingsEffectGlitchSecur
 
 void SettingsEffectGlitchSecurityCam::SetIntensity(float intensity)
 {
-    KORVEL_REQUIRE(intensity >= 0.f, SettingsException,
-                   "Invalid intensity value. Must be greater or equal 0.0");
+    KORVEL_REQUIRE_IN(intensity, INTENSITY_RANGE, SettingsException,
+                      "Invalid intensity value. Must be greater or equal 0.0");
     m_intensity = intensity;
 }
 
 void SettingsEffectGlitchSecurityCam::SetRandDistortion(float randDistortion)
 {
-    KORVEL_REQUIRE_RANGE(randDistortion, 0.f, 3.f, SettingsException,
-                         "Invalid rand distortion value. Must be in the interval [0.0, 3.0]");
+    KORVEL_REQUIRE_IN(randDistortion, RAND_DISTORTION_RANGE, SettingsException,
+                      "Invalid rand distortion value. Must be in the interval [0.0, 3.0]");
     m_randDistortion = randDistortion;
 }
 
 void SettingsEffectGlitchSecurityCam::SetConstDistortion(float constDistortion)
 {
-    KORVEL_REQUIRE_RANGE(constDistortion, 0.f, 0.5f, SettingsException,
-                         "Invalid const distortion value. Must be in the interval [0.0, 0.5]");
+    KORVEL_REQUIRE_IN(constDistortion, CONST_DISTORTION_RANGE, SettingsException,
+                      "Invalid const distortion value. Must be in the interval [0.0, 0.5]");
     m_constDistortion = constDistortion;
 }
 

@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 namespace Korvel::Proc
@@ -13,6 +14,9 @@ class KORVEL_SETTINGS_EXPORT SettingsEffectGlitchSecurityCam : public Settings
 {
 public:
     static const std::string CLASS_ID;
+    static constexpr auto INTENSITY_RANGE = Range<float>::AtLeast(0.f);
+    static constexpr Range<float> RAND_DISTORTION_RANGE{0.f, 3.f};
+    static constexpr Range<float> CONST_DISTORTION_RANGE{0.f, 0.5f};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectGlitchSecurityCam(*this); }

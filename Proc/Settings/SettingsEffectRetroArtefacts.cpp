@@ -13,7 +13,10 @@ const OptionTable<SettingsEffectRetroArtefacts>& SettingsEffectRetroArtefacts::O
     using S = SettingsEffectRetroArtefacts;
     // Unlike the library's usual flags, these two are on only for exactly 1 (2 is off).
     const auto exactlyOne = [](bool S::*field)
-    { return [field](S& s, std::string_view v) { s.*field = ParseValue<int>(v) == 1; }; };
+    {
+        return OptionTable<S>::Custom<bool>(
+            [field](S& s, std::string_view v) { s.*field = ParseValue<int>(v) == 1; }, field);
+    };
     static const OptionTable<S> table{
         {"shake", exactlyOne(&S::m_shake)},
         {"vignetting", exactlyOne(&S::m_vignetting)},

@@ -15,9 +15,11 @@ const OptionTable<SettingsEffectVHS>& SettingsEffectVHS::Options()
     using S = SettingsEffectVHS;
     // The border has no key.
     static const OptionTable<S> table{
-        {"speed", Store(&S::m_speed)},           {"relief", Store(&S::m_relief)},
-        {"smoothness", Store(&S::m_smoothness)}, {"shift", Store(&S::m_shift)},
-        {"intensity", Set(&S::SetIntensity)},
+        {"speed", Store(&S::m_speed)},
+        {"relief", Store(&S::m_relief)},
+        {"smoothness", Store(&S::m_smoothness)},
+        {"shift", Store(&S::m_shift)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Clamps(INTENSITY_RANGE)},
     };
     return table;
 }
@@ -29,8 +31,7 @@ void SettingsEffectVHS::Deserialize(const std::string& options)
 
 void SettingsEffectVHS::SetIntensity(float intensity)
 {
-    // The floor first: std::max returns it when the comparison fails, as it does for a NaN.
-    m_intensity = std::max(INTENSITY_MIN, intensity);
+    m_intensity = INTENSITY_RANGE.Clamp(intensity); // a NaN gives the floor
 }
 
 } // namespace Korvel::Proc

@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 namespace Korvel::Proc
@@ -14,6 +15,7 @@ class KORVEL_SETTINGS_EXPORT SettingsEffectVHS : public Settings
 public:
     static const std::string CLASS_ID;
     static constexpr float INTENSITY_MIN = 0.000001f;
+    static constexpr auto INTENSITY_RANGE = Range<float>::AtLeast(INTENSITY_MIN);
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectVHS(*this); }

@@ -16,7 +16,7 @@ const OptionTable<SettingsFilterSpeedUp>& SettingsFilterSpeedUp::Options()
 {
     using S = SettingsFilterSpeedUp;
     static const OptionTable<S> table{
-        {"speed", Set(&S::SetSpeedUp)},
+        {"speed", Set(&S::SetSpeedUp, &S::GetSpeedUp).Rejects(SPEED_RANGE)},
     };
     return table;
 }
@@ -43,8 +43,7 @@ bool SettingsFilterSpeedUp::operator==(const SettingsFilterSpeedUp& other) const
 
 void SettingsFilterSpeedUp::SetSpeedUp(double speed)
 {
-    KORVEL_REQUIRE_RANGE(speed, 0.0, std::numeric_limits<double>::infinity(), SettingsException,
-                         "Invalid speed");
+    KORVEL_REQUIRE_IN(speed, SPEED_RANGE, SettingsException, "Invalid speed");
     m_speed = speed;
 }
 

@@ -32,6 +32,31 @@ const std::map<std::string, SettingsResizer::ResizeMethods> SettingsResizer::s_r
     {"spline", Spline},
 };
 
+namespace
+{
+// The name of a resize method, or null for a code without one.
+const std::string* MethodName(SettingsResizer::ResizeMethods method)
+{
+    for (const auto& [name, value] : SettingsResizer::s_resizeMethods)
+    {
+        if (value == method)
+            return &name;
+    }
+    return nullptr;
+}
+} // namespace
+
+namespace
+{
+std::vector<std::string> MethodNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : SettingsResizer::s_resizeMethods)
+        names.push_back(entry.first);
+    return names;
+}
+} // namespace
+
 struct SettingsResizer::Reading
 {
     SettingsResizer& target;
@@ -42,45 +67,107 @@ struct SettingsResizer::Reading
     bool oddHeightAllowed = false;
 };
 
-const OptionTable<SettingsResizer::Reading>& SettingsResizer::Options()
+const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::Options()
 {
     using R = Reading;
-    static const OptionTable<R> table{
-        {"aspect",
-         [](R& r, std::string_view v)
-         {
-             const auto [num, den] = ParseXStr(Core::Utils::RemoveQuotes(v), "aspect");
-             r.frame.aspectNum = num;
-             r.frame.aspectDen = den;
-         }},
-        {"impl",
-         [](R& r, std::string_view v) { r.target.SetImplName(ParseValue<std::string>(v)); }},
-        {"size_mode", Store(&R::sizeMode)},
-        {"custom_mode", Store(&R::customMode)},
-        {"scale",
-         [](R& r, std::string_view v)
-         {
-             r.target.SetCustomScale(ParseValue<double>(v));
-             r.sizeMode = Scale; // whatever "size_mode" said
-         }},
-        {"resize_mode", [](R& r, std::string_view v)
-         { r.target.m_resizeMethod = ParseValue<ResizeMethods>(v); }}, // unchecked code
-        {"resize_method",
-         [](R& r, std::string_view v)
-         {
-             // Applied after "resize_mode", so it wins; an unknown name is ignored.
-             const auto found = s_resizeMethods.find(ParseValue<std::string>(v));
-             if (found != s_resizeMethods.end())
-                 r.target.m_resizeMethod = found->second;
-         }},
-        {"odd_w_allowed", Store(&R::oddWidthAllowed)},
-        {"odd_h_allowed", Store(&R::oddHeightAllowed)},
-        {"nnm_file", [](R& r, std::string_view v)
-         { r.target.m_model.path = ParseValue<std::string>(v); }}, // the data is kept
-        {"nnm_type", [](R& r, std::string_view v)
-         { r.target.m_model.executorType = ParseValue<NeuralNetworkModelInfo::ExecutorType>(v); }},
+    using S = SettingsResizer;
+    using T = OptionTable<R, S>;
+    // The leading size and the aspect are kept only in the custom size mode, the scale only in
+    // the scale mode; a resize method without a name is written as its code.
+    static const T table{
+        {"", T::LeadingSize([](const S& s)
+                            { return std::pair(s.m_frameInfo.width, s.m_frameInfo.height); })},
+        {"aspect", T::Custom<std::string>(
+                       [](R& r, std::string_view v)
+                       {
+                           const auto [num, den] =
+                               ParseXStr(Core::Utils::RemoveQuotes(v), "aspect");
+                           r.frame.aspectNum = num;
+                           r.frame.aspectDen = den;
+                       },
+                       [](const S& s)
+                       {
+                           return std::to_string(s.m_frameInfo.aspectNum) + "x" +
+                                  std::to_string(s.m_frameInfo.aspectDen);
+                       })},
+        {"impl", T::Custom<std::string>([](R& r, std::string_view v)
+                                        { r.target.SetImplName(ParseValue<std::string>(v)); },
+                                        &S::m_implName)},
+        {"size_mode", T::Custom<SizeModes>([](R& r, std::string_view v)
+                                           { r.sizeMode = ParseValue<SizeModes>(v); },
+                                           [](const S& s) -> std::optional<SizeModes>
+                                           {
+                                               if (s.m_sizeMode == Scale)
+                                                   return std::nullopt;
+                                               return s.m_sizeMode;
+                                           })
+                          .Rejects(SIZE_MODE_RANGE)},
+        {"custom_mode", T::Custom<CustomModes>([](R& r, std::string_view v)
+                                               { r.customMode = ParseValue<CustomModes>(v); },
+                                               &S::m_customMode)
+                            .Rejects(CUSTOM_MODE_RANGE)
+                            .Always()}, // absent, it is the first mode, not the default one
+        {"scale", T::Custom<double>(
+                      [](R& r, std::string_view v)
+                      {
+                          r.target.SetCustomScale(ParseValue<double>(v));
+                          r.sizeMode = Scale; // whatever "size_mode" said
+                      },
+                      [](const S& s) -> std::optional<double>
+                      {
+                          if (s.m_sizeMode != Scale)
+                              return std::nullopt;
+                          return s.m_scaleFactor;
+                      })
+                      .Rejects(SCALE_RANGE)},
+        {"resize_mode", T::Custom<ResizeMethods>(
+                            [](R& r, std::string_view v) {
+                                r.target.m_resizeMethod = ParseValue<ResizeMethods>(v);
+                            }, // unchecked
+                            [](const S& s) -> std::optional<ResizeMethods>
+                            {
+                                if (MethodName(s.m_resizeMethod) != nullptr)
+                                    return std::nullopt;
+                                return s.m_resizeMethod;
+                            })},
+        {"resize_method", T::Custom<std::string>(
+                              [](R& r, std::string_view v)
+                              {
+                                  // Applied after "resize_mode", so it wins; an unknown name is
+                                  // ignored.
+                                  const auto found =
+                                      s_resizeMethods.find(ParseValue<std::string>(v));
+                                  if (found != s_resizeMethods.end())
+                                      r.target.m_resizeMethod = found->second;
+                              },
+                              [](const S& s) -> std::optional<std::string>
+                              {
+                                  const std::string* name = MethodName(s.m_resizeMethod);
+                                  if (name == nullptr)
+                                      return std::nullopt;
+                                  return *name;
+                              })
+                              .Names(MethodNames())},
+        {"odd_w_allowed",
+         T::Custom<bool>([](R& r, std::string_view v) { r.oddWidthAllowed = ParseValue<bool>(v); },
+                         &S::m_oddWidthAllowed)},
+        {"odd_h_allowed",
+         T::Custom<bool>([](R& r, std::string_view v) { r.oddHeightAllowed = ParseValue<bool>(v); },
+                         &S::m_oddHeightAllowed)},
+        {"nnm_file",
+         T::Custom<std::string>([](R& r, std::string_view v)
+                                { r.target.m_model.path = ParseValue<std::string>(v); },
+                                [](const S& s) { return s.m_model.path; })}, // the data is kept
+        {"nnm_type", T::Custom<NeuralNetworkModelInfo::ExecutorType>(
+                         [](R& r, std::string_view v) {
+                             r.target.m_model.executorType =
+                                 ParseValue<NeuralNetworkModelInfo::ExecutorType>(v);
+                         },
+                         [](const S& s) { return s.m_model.executorType; })},
         {"nnm_channels",
-         [](R& r, std::string_view v) { r.target.m_modelChannelCount = ParseValue<int32_t>(v); }},
+         T::Custom<int32_t>([](R& r, std::string_view v)
+                            { r.target.m_modelChannelCount = ParseValue<int32_t>(v); },
+                            &S::m_modelChannelCount)},
     };
     return table;
 }
@@ -116,13 +203,13 @@ void SettingsResizer::SetImplName(const std::string& name)
 
 void SettingsResizer::SetSizeMode(SizeModes mode)
 {
-    KORVEL_REQUIRE_RANGE(mode, InputSize, Custom, SettingsException, "Bad size mode");
+    KORVEL_REQUIRE_IN(mode, SIZE_MODE_RANGE, SettingsException, "Bad size mode");
     m_sizeMode = mode;
 }
 
 void SettingsResizer::SetCustomMode(CustomModes mode, const Conf::FrameInfo& frame)
 {
-    KORVEL_REQUIRE_RANGE(mode, HalfStretchCrop, FitIfLarger, SettingsException, "Bad custom mode");
+    KORVEL_REQUIRE_IN(mode, CUSTOM_MODE_RANGE, SettingsException, "Bad custom mode");
     m_sizeMode = Custom;
     m_customMode = mode;
     m_frameInfo = frame;
@@ -130,7 +217,7 @@ void SettingsResizer::SetCustomMode(CustomModes mode, const Conf::FrameInfo& fra
 
 void SettingsResizer::SetCustomScale(double scale)
 {
-    KORVEL_REQUIRE(scale > 0, SettingsException, "Custom scale have to be positive");
+    KORVEL_REQUIRE_IN(scale, SCALE_RANGE, SettingsException, "Custom scale have to be positive");
     m_sizeMode = Scale;
     m_scaleFactor = scale;
 }
@@ -344,6 +431,9 @@ AxisFit FitAxis(uint32_t scaled, uint32_t output, uint32_t source)
     if (output < 2)
         return fit;
     const int64_t d = int64_t(scaled) - int64_t(output);
+    // d x source is a 64-bit product, not the Part's 32-bit one, which wraps: a crop of a 9x3443
+    // picture at 14:17 into 4017x1677 at 17:20 scales it to 1586120 lines, so d is 1584443 and
+    // d x 3443 is 5455237249, beyond 2^32; wrapped, it would crop 366 lines a side, not 1720.
     if (d > 0)
         fit.crop = static_cast<uint32_t>((uint64_t(d) * source / scaled + 1) / 2);
     else

@@ -7,6 +7,7 @@
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/NeuralNetworkModelInfo.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <array>
@@ -71,13 +72,17 @@ public:
     // The names of the resize methods as written in option strings ("lanczos").
     static const std::map<std::string, ResizeMethods> s_resizeMethods;
 
+    static constexpr auto SCALE_RANGE = Range<double>::AtLeast(0.0, true); // positive
+    static constexpr Range<SizeModes> SIZE_MODE_RANGE{InputSize, Custom};
+    static constexpr Range<CustomModes> CUSTOM_MODE_RANGE{HalfStretchCrop, FitIfLarger};
+
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsResizer(*this); }
     bool IsEqualTo(const Settings& other) const override;
     // A leading frame size "WxH", then ':' and the keys of Options().
     void Deserialize(const std::string& options) override;
     // The keys after the leading frame size, in the order Deserialize applies them.
-    static const OptionTable<Reading>& Options();
+    static const OptionTable<Reading, SettingsResizer>& Options();
 
     // Not empty.
     void SetImplName(const std::string& name);

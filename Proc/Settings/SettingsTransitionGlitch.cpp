@@ -9,18 +9,17 @@ namespace Korvel::Proc
 const std::string SettingsTransitionGlitch::CLASS_ID = "TransitionGlitch";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionGlitch)
 
+namespace
+{
+// Only the upper bound is checked: a negative type is stored as written.
+constexpr auto kTypes = Range<int>::AtMost(SettingsTransitionGlitch::TYPE_COUNT - 1);
+} // namespace
+
 const OptionTable<SettingsTransitionGlitch>& SettingsTransitionGlitch::Options()
 {
     using S = SettingsTransitionGlitch;
     static const OptionTable<S> table{
-        {"type",
-         [](S& s, std::string_view v)
-         {
-             const int type = ParseValue<int>(v);
-             // Only the upper bound is checked: a negative type is stored as written.
-             KORVEL_REQUIRE(type < TYPE_COUNT, SettingsException, "Invalid type");
-             s.m_type = static_cast<Type>(type);
-         }},
+        {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")},
     };
     return table;
 }

@@ -1,7 +1,9 @@
 #include <Proc/Settings/SettingsTransitionKenBurns.h>
 
 #include <Proc/Settings/Registry.h>
+
 #include <Proc/Settings/Throw.h>
+#include <cmath>
 
 namespace Korvel::Proc
 {
@@ -9,14 +11,25 @@ namespace Korvel::Proc
 const std::string SettingsTransitionKenBurns::CLASS_ID = "$$TransitionKenBurns$$";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionKenBurns)
 
+namespace
+{
+// The percent a fraction was set from.
+int Percent(float fraction)
+{
+    return static_cast<int>(std::lround(fraction * 100.f));
+}
+} // namespace
+
 const OptionTable<SettingsTransitionKenBurns>& SettingsTransitionKenBurns::Options()
 {
     using S = SettingsTransitionKenBurns;
     static const OptionTable<S> table{
         {"direction", Store(&S::m_direction)},
         // Read as int, then taken as unsigned: a negative percent arrives huge and is rejected.
-        {"fade", Set<int>(&S::SetFade)},
-        {"zoom", Set<int>(&S::SetZoom)},
+        {"fade",
+         Set<int>(&S::SetFade, [](const S& s) { return Percent(s.m_fade); }).Rejects(FADE_RANGE)},
+        {"zoom",
+         Set<int>(&S::SetZoom, [](const S& s) { return Percent(s.m_zoom); }).Rejects(ZOOM_RANGE)},
     };
     return table;
 }
@@ -28,14 +41,14 @@ void SettingsTransitionKenBurns::Deserialize(const std::string& options)
 
 void SettingsTransitionKenBurns::SetFade(unsigned int percent)
 {
-    if (percent > FADE_MAX_PERCENT)
+    if (!FADE_RANGE.Contains(percent))
         KORVEL_THROW_LOGIC("Incorrect value passed");
     m_fade = static_cast<float>(percent) / 100.f;
 }
 
 void SettingsTransitionKenBurns::SetZoom(unsigned int percent)
 {
-    if (percent > ZOOM_MAX_PERCENT)
+    if (!ZOOM_RANGE.Contains(percent))
         KORVEL_THROW_LOGIC("Incorrect value passed");
     m_zoom = static_cast<float>(percent) / 100.f;
 }

@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -36,6 +37,8 @@ public:
     static const std::string CLASS_ID;
     static constexpr unsigned int FADE_MAX_PERCENT = 100;
     static constexpr unsigned int ZOOM_MAX_PERCENT = 50;
+    static constexpr Range<unsigned int> FADE_RANGE{0, FADE_MAX_PERCENT};
+    static constexpr Range<unsigned int> ZOOM_RANGE{0, ZOOM_MAX_PERCENT};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionKenBurns(*this); }

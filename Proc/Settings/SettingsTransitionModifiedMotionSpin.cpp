@@ -10,44 +10,30 @@ const std::string SettingsTransitionModifiedMotionSpin::CLASS_ID = "TransitionMo
 KORVEL_REGISTER_SETTINGS(SettingsTransitionModifiedMotionSpin)
 
 // The setters of this class store as given; only values read from an option string are checked.
+namespace
+{
+constexpr Range<unsigned long long> kDirections{0, 1};
+constexpr Range<double> kBlurScales{0.0, 1.0};
+constexpr auto kPowers = Range<double>::AtLeast(0.0);
+} // namespace
+
 const OptionTable<SettingsTransitionModifiedMotionSpin>&
 SettingsTransitionModifiedMotionSpin::Options()
 {
     using S = SettingsTransitionModifiedMotionSpin;
     static const OptionTable<S> table{
-        {"max_blur",
-         [](S& s, std::string_view v)
-         {
-             const double scale = ParseValue<double>(v);
-             KORVEL_REQUIRE_RANGE(scale, 0.0, 1.0, SettingsException,
-                                  "Blur scale must be in [0.0, 1.0] range");
-             s.m_maxBlurScale = scale;
-         }},
-        {"direction",
-         [](S& s, std::string_view v)
-         {
-             // Unsigned: a negative text reads as a huge value and is rejected.
-             const unsigned long long direction = ParseValue<unsigned long long>(v);
-             KORVEL_REQUIRE(direction < 2, SettingsException, "Invalid direction");
-             s.m_direction = static_cast<Direction>(direction);
-         }},
+        {"max_blur", Checked<SettingsException, double>(&S::m_maxBlurScale, kBlurScales,
+                                                        "Blur scale must be in [0.0, 1.0] range")},
+        // Unsigned: a negative text reads as a huge value and is rejected.
+        {"direction", Checked<SettingsException, unsigned long long>(&S::m_direction, kDirections,
+                                                                     "Invalid direction")},
         {"additional_source_frame_rotate_angle", Store(&S::m_additionalSourceFrameRotateAngle)},
         {"blur_power",
-         [](S& s, std::string_view v)
-         {
-             const double power = ParseValue<double>(v);
-             KORVEL_REQUIRE(power >= 0.0, SettingsException,
-                            "Blur power must be greater or equal then 0.");
-             s.m_blurBoostPower = power;
-         }},
+         Checked<SettingsException, double>(&S::m_blurBoostPower, kPowers,
+                                            "Blur power must be greater or equal then 0.")},
         {"motion_power",
-         [](S& s, std::string_view v)
-         {
-             const double power = ParseValue<double>(v);
-             KORVEL_REQUIRE(power >= 0.0, SettingsException,
-                            "Motion power must be greater or equal then 0.");
-             s.m_motionBoostPower = power;
-         }},
+         Checked<SettingsException, double>(&S::m_motionBoostPower, kPowers,
+                                            "Motion power must be greater or equal then 0.")},
     };
     return table;
 }

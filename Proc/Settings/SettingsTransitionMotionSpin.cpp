@@ -9,19 +9,19 @@ namespace Korvel::Proc
 const std::string SettingsTransitionMotionSpin::CLASS_ID = "TransitionMotionSpin";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionMotionSpin)
 
+namespace
+{
+constexpr Range<unsigned long long> kDirections{0, 1};
+} // namespace
+
 const OptionTable<SettingsTransitionMotionSpin>& SettingsTransitionMotionSpin::Options()
 {
     using S = SettingsTransitionMotionSpin;
     static const OptionTable<S> table{
         {"max_motion_blur", Store(&S::m_maxMotionBlurScale)},
-        {"direction",
-         [](S& s, std::string_view v)
-         {
-             // Unsigned: a negative text reads as a huge value and is rejected.
-             const unsigned long long direction = ParseValue<unsigned long long>(v);
-             KORVEL_REQUIRE(direction < 2, SettingsException, "Invalid direction");
-             s.m_direction = static_cast<Direction>(direction);
-         }},
+        // Unsigned: a negative text reads as a huge value and is rejected.
+        {"direction", Checked<SettingsException, unsigned long long>(&S::m_direction, kDirections,
+                                                                     "Invalid direction")},
     };
     return table;
 }

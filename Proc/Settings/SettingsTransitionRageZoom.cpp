@@ -9,18 +9,17 @@ namespace Korvel::Proc
 const std::string SettingsTransitionRageZoom::CLASS_ID = "TransitionRageZoom";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionRageZoom)
 
+namespace
+{
+// Signed comparison: only the upper bound is checked, negative types are stored.
+constexpr auto kTypes = Range<int>::AtMost(1);
+} // namespace
+
 const OptionTable<SettingsTransitionRageZoom>& SettingsTransitionRageZoom::Options()
 {
     using S = SettingsTransitionRageZoom;
     static const OptionTable<S> table{
-        {"type",
-         [](S& s, std::string_view v)
-         {
-             const int type = ParseValue<int>(v);
-             // Signed comparison: only the upper bound is checked, negative types are stored.
-             KORVEL_REQUIRE(type < 2, SettingsException, "Invalid type");
-             s.m_type = static_cast<Type>(type);
-         }},
+        {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")},
     };
     return table;
 }

@@ -10,18 +10,40 @@ namespace Korvel::Proc
 const std::string SettingsTransitionRipple::CLASS_ID = "$$TransitionRipple$$";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionRipple)
 
-const OptionTable<SettingsTransitionRipple::Reading>& SettingsTransitionRipple::Options()
+const OptionTable<SettingsTransitionRipple::Reading, SettingsTransitionRipple>&
+SettingsTransitionRipple::Options()
 {
     using R = Reading;
+    using S = SettingsTransitionRipple;
+    using T = OptionTable<R, S>;
+    // Each coordinate is clamped to 0 .. 1 when the point moves.
+    static constexpr Range<double> kCoordinates{0.0, 1.0};
     // "ampl", "period" and "n" are read as int and taken as unsigned: a negative text becomes
     // a very large value, which passes the floors.
-    static const OptionTable<R> table{
-        {"mode", [](R& r, std::string_view v) { r.target.m_mode = ParseValue<Modes>(v); }},
-        {"ampl", [](R& r, std::string_view v) { r.target.SetAmplitude(ParseValue<int>(v)); }},
-        {"period", [](R& r, std::string_view v) { r.target.SetPeriod(ParseValue<int>(v)); }},
-        {"n", [](R& r, std::string_view v) { r.target.SetWaveCount(ParseValue<int>(v)); }},
-        {"x", [](R& r, std::string_view v) { r.x = v; }},
-        {"y", [](R& r, std::string_view v) { r.y = v; }},
+    static const T table{
+        {"mode",
+         T::Custom<Modes>([](R& r, std::string_view v) { r.target.m_mode = ParseValue<Modes>(v); },
+                          &S::m_mode)},
+        {"ampl",
+         T::Custom<int>([](R& r, std::string_view v) { r.target.SetAmplitude(ParseValue<int>(v)); },
+                        &S::m_amplitude)
+             .Clamps(AMPLITUDE_RANGE)},
+        {"period",
+         T::Custom<int>([](R& r, std::string_view v) { r.target.SetPeriod(ParseValue<int>(v)); },
+                        &S::m_period)
+             .Clamps(PERIOD_RANGE)},
+        {"n",
+         T::Custom<int>([](R& r, std::string_view v) { r.target.SetWaveCount(ParseValue<int>(v)); },
+                        &S::m_waveCount)
+             .Clamps(WAVE_COUNT_RANGE)},
+        {"x", T::Custom<double>([](R& r, std::string_view v) { r.x = v; },
+                                [](const S& s) { return s.m_point.x; })
+                  .Clamps(kCoordinates)
+                  .Group(1)},
+        {"y", T::Custom<double>([](R& r, std::string_view v) { r.y = v; },
+                                [](const S& s) { return s.m_point.y; })
+                  .Clamps(kCoordinates)
+                  .Group(1)},
     };
     return table;
 }
@@ -41,17 +63,17 @@ void SettingsTransitionRipple::Deserialize(const std::string& options)
 
 void SettingsTransitionRipple::SetAmplitude(unsigned int amplitude)
 {
-    m_amplitude = std::max(amplitude, AMPLITUDE_MIN_VALUE);
+    m_amplitude = AMPLITUDE_RANGE.Clamp(amplitude);
 }
 
 void SettingsTransitionRipple::SetPeriod(unsigned int period)
 {
-    m_period = std::max(period, PERIOD_MIN_VALUE);
+    m_period = PERIOD_RANGE.Clamp(period);
 }
 
 void SettingsTransitionRipple::SetWaveCount(unsigned int waveCount)
 {
-    m_waveCount = std::max(waveCount, WAVE_COUNT_MIN_VALUE);
+    m_waveCount = WAVE_COUNT_RANGE.Clamp(waveCount);
 }
 
 } // namespace Korvel::Proc

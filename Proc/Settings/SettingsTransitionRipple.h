@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/RelativePoint.h>
 #include <Proc/Settings/Settings.h>
 
@@ -35,11 +36,14 @@ public:
     static constexpr unsigned int AMPLITUDE_MIN_VALUE = 10;
     static constexpr unsigned int PERIOD_MIN_VALUE = 7;
     static constexpr unsigned int WAVE_COUNT_MIN_VALUE = 1;
+    static constexpr auto AMPLITUDE_RANGE = Range<unsigned int>::AtLeast(AMPLITUDE_MIN_VALUE);
+    static constexpr auto PERIOD_RANGE = Range<unsigned int>::AtLeast(PERIOD_MIN_VALUE);
+    static constexpr auto WAVE_COUNT_RANGE = Range<unsigned int>::AtLeast(WAVE_COUNT_MIN_VALUE);
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionRipple(*this); }
     void Deserialize(const std::string& options) override;
-    static const OptionTable<Reading>& Options();
+    static const OptionTable<Reading, SettingsTransitionRipple>& Options();
 
     void SetMode(Modes mode) { m_mode = mode; }
     void SetAmplitude(unsigned int amplitude); // values below 10 become 10

@@ -18,21 +18,21 @@ const OptionTable<SettingsTransitionSlice>& SettingsTransitionSlice::Options()
     // `largest`. A negative text reads as a huge code and is rejected the same way.
     const auto upTo = [](auto field, unsigned long largest, const char* what)
     {
-        return [field, largest, message = what + std::to_string(largest)](S& s, std::string_view v)
-        {
-            using Field = std::remove_reference_t<decltype(s.*field)>;
-            const unsigned long code = ParseValue<unsigned long>(v);
-            KORVEL_REQUIRE(code <= largest, SettingsException, message);
-            s.*field = static_cast<Field>(code);
-        };
+        return Checked<SettingsException, unsigned long>(field, Range<unsigned long>{0, largest},
+                                                         what + std::to_string(largest));
     };
     static const OptionTable<S> table{
-        {"max_blur", Set(&S::SetMaxBlurScale)},
-        {"blur_power", Set(&S::SetBlurBoostPower)},
-        {"motion_power", Set(&S::SetMotionBoostPower)},
+        {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale).Rejects(MAX_BLUR_SCALE_RANGE)},
+        {"blur_power",
+         Set(&S::SetBlurBoostPower, &S::GetBlurBoostPower).Rejects(BLUR_BOOST_POWER_RANGE)},
+        {"motion_power",
+         Set(&S::SetMotionBoostPower, &S::GetMotionBoostPower).Rejects(MOTION_BOOST_POWER_RANGE)},
         // Read as unsigned long, then narrowed to int: "-1" comes back as -1 and is rejected.
-        {"slices_count", Set<unsigned long>(&S::SetSlicesCount)},
-        {"percent_of_slices_times_shift", Set(&S::SetPercentOfSlicesTimeShift)},
+        {"slices_count",
+         Set<unsigned long>(&S::SetSlicesCount, &S::GetSlicesCount).Rejects(SLICES_COUNT_RANGE)},
+        {"percent_of_slices_times_shift",
+         Set(&S::SetPercentOfSlicesTimeShift, &S::GetPercentOfSlicesTimeShift)
+             .Rejects(TIME_SHIFT_RANGE)},
         {"slices_type", upTo(&S::m_slicesType, 10, "Slices type must be less then: ")},
         {"slices_numbering_rule",
          upTo(&S::m_slicesNumberingRule, 1, "Slices numbering rule must be less then: ")},
@@ -51,37 +51,37 @@ void SettingsTransitionSlice::Deserialize(const std::string& options)
 
 void SettingsTransitionSlice::SetMaxBlurScale(double maxBlurScale)
 {
-    KORVEL_REQUIRE_RANGE(maxBlurScale, 0.0, 1.0, SettingsException,
-                         "Blur scale must be in [0.0, 1.0] range");
+    KORVEL_REQUIRE_IN(maxBlurScale, MAX_BLUR_SCALE_RANGE, SettingsException,
+                      "Blur scale must be in [0.0, 1.0] range");
     m_maxBlurScale = maxBlurScale;
 }
 
 void SettingsTransitionSlice::SetMotionBoostPower(double motionBoostPower)
 {
-    KORVEL_REQUIRE(motionBoostPower >= 0.0, SettingsException,
-                   "Motion power must be greater or equal then 0.");
+    KORVEL_REQUIRE_IN(motionBoostPower, MOTION_BOOST_POWER_RANGE, SettingsException,
+                      "Motion power must be greater or equal then 0.");
     m_motionBoostPower = motionBoostPower;
 }
 
 void SettingsTransitionSlice::SetBlurBoostPower(double blurBoostPower)
 {
-    KORVEL_REQUIRE(blurBoostPower >= 0.0, SettingsException,
-                   "Blur power must be greater or equal then 0.");
+    KORVEL_REQUIRE_IN(blurBoostPower, BLUR_BOOST_POWER_RANGE, SettingsException,
+                      "Blur power must be greater or equal then 0.");
     m_blurBoostPower = blurBoostPower;
 }
 
 void SettingsTransitionSlice::SetPercentOfSlicesTimeShift(double percentOfSlicesTimeShift)
 {
-    KORVEL_REQUIRE_RANGE(
-        percentOfSlicesTimeShift, 0.0, 1.0, SettingsException,
+    KORVEL_REQUIRE_IN(
+        percentOfSlicesTimeShift, TIME_SHIFT_RANGE, SettingsException,
         "\"percent_of_slices_times_shift\" must be greater or equal then 0 and less or equal 1.0");
     m_percentOfSlicesTimeShift = percentOfSlicesTimeShift;
 }
 
 void SettingsTransitionSlice::SetSlicesCount(int slicesCount)
 {
-    KORVEL_REQUIRE(slicesCount >= 2, SettingsException,
-                   "Slices count must be greater or equal then 2.");
+    KORVEL_REQUIRE_IN(slicesCount, SLICES_COUNT_RANGE, SettingsException,
+                      "Slices count must be greater or equal then 2.");
     m_slicesCount = slicesCount;
 }
 

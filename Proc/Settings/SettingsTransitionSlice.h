@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -49,6 +50,11 @@ public:
     };
 
     static const std::string CLASS_ID;
+    static constexpr Range<double> MAX_BLUR_SCALE_RANGE{0.0, 1.0};
+    static constexpr auto MOTION_BOOST_POWER_RANGE = Range<double>::AtLeast(0.0);
+    static constexpr auto BLUR_BOOST_POWER_RANGE = Range<double>::AtLeast(0.0);
+    static constexpr Range<double> TIME_SHIFT_RANGE{0.0, 1.0};
+    static constexpr auto SLICES_COUNT_RANGE = Range<int>::AtLeast(2);
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionSlice(*this); }

@@ -4,6 +4,7 @@
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Korvel::Proc
 {
@@ -42,6 +43,10 @@ void SettingsTransitionSmear::Deserialize(const std::string& options)
 
 void SettingsTransitionSmear::GetMatrices(float* first, float* second, float t) const
 {
+    // A time that is not a number is the start of the transition (the Part's clamp would give
+    // NaN in every entry).
+    if (std::isnan(t))
+        t = 0.f;
     // a grows 0 -> 1 over the first half and stays; b stays 1, then falls 1 -> 0.
     const float a = Limited(t * 2.0);
     const float b = Limited((t - 1.0) * -2.0);

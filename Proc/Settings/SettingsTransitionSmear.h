@@ -42,7 +42,8 @@ public:
 
     Direction GetDirection() const { return m_direction; }
     // Fills `first` and `second`, MATRIX_SIZE floats each (owned by the caller), for the
-    // progress `t` (0 .. 1; values outside are limited). Throws std::logic_error, writing
+    // progress `t` (0 .. 1; values outside are limited, and a `t` that is not a number is the
+    // start, 0). Throws std::logic_error, writing
     // nothing, for a stored code outside the enumeration.
     void GetMatrices(float* first, float* second, float t) const;
 

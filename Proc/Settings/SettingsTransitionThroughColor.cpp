@@ -8,15 +8,18 @@ namespace Korvel::Proc
 const std::string SettingsTransitionThroughColor::CLASS_ID = "TransitionThroughColor";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionThroughColor)
 
-const OptionTable<SettingsTransitionThroughColor::Reading>&
+const OptionTable<SettingsTransitionThroughColor::Reading, SettingsTransitionThroughColor>&
 SettingsTransitionThroughColor::Options()
 {
     using R = Reading;
-    static const OptionTable<R> table{
-        {"r", [](R& r, std::string_view v) { r.r = v; }},
-        {"g", [](R& r, std::string_view v) { r.g = v; }},
-        {"b", [](R& r, std::string_view v) { r.b = v; }},
-        {"a", [](R& r, std::string_view v) { r.a = v; }},
+    using S = SettingsTransitionThroughColor;
+    using T = OptionTable<R, S>;
+    // The four components form one group: the colour changes only when all are given.
+    static const T table{
+        {"r", T::Custom<float>([](R& r, std::string_view v) { r.r = v; }, &S::m_r).Group(1)},
+        {"g", T::Custom<float>([](R& r, std::string_view v) { r.g = v; }, &S::m_g).Group(1)},
+        {"b", T::Custom<float>([](R& r, std::string_view v) { r.b = v; }, &S::m_b).Group(1)},
+        {"a", T::Custom<float>([](R& r, std::string_view v) { r.a = v; }, &S::m_a).Group(1)},
     };
     return table;
 }

@@ -30,7 +30,7 @@ public:
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionThroughColor(*this); }
     void Deserialize(const std::string& options) override;
-    static const OptionTable<Reading>& Options();
+    static const OptionTable<Reading, SettingsTransitionThroughColor>& Options();
 
     // Stored unchanged.
     void SetColorRGB(float r, float g, float b, float a);

@@ -9,25 +9,20 @@ namespace Korvel::Proc
 const std::string SettingsTransitionWhipe::CLASS_ID = "TransitionWhipe";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionWhipe)
 
+namespace
+{
+constexpr Range<int> kSteps{-1, 1}; // one step left or right, up or down, or none
+} // namespace
+
 const OptionTable<SettingsTransitionWhipe>& SettingsTransitionWhipe::Options()
 {
     using S = SettingsTransitionWhipe;
     static const OptionTable<S> table{
         {"horizontal_direction",
-         [](S& s, std::string_view v)
-         {
-             const int step = ParseValue<int>(v);
-             KORVEL_REQUIRE_RANGE(step, -1, 1, SettingsException, "Invalid horizontal direction");
-             s.m_hDirection = static_cast<hDirection>(step);
-         }},
+         Checked<SettingsException, int>(&S::m_hDirection, kSteps, "Invalid horizontal direction")},
         {"vertical_direction",
-         [](S& s, std::string_view v)
-         {
-             const int step = ParseValue<int>(v);
-             KORVEL_REQUIRE_RANGE(step, -1, 1, SettingsException, "Invalid vertical direction");
-             s.m_vDirection = static_cast<vDirection>(step);
-         }},
-        {"max_blur", Set(&S::SetMaxBlurScale)},
+         Checked<SettingsException, int>(&S::m_vDirection, kSteps, "Invalid vertical direction")},
+        {"max_blur", Set(&S::SetMaxBlurScale, &S::GetMaxBlurScale).Rejects(MAX_BLUR_SCALE_RANGE)},
         // The two powers are stored as written, negative ones included.
         {"motion_boost_power", Store(&S::m_motionBoostPower)},
         {"blur_boost_power", Store(&S::m_blurBoostPower)},
@@ -55,7 +50,8 @@ bool SettingsTransitionWhipe::operator==(const SettingsTransitionWhipe& other) c
 
 void SettingsTransitionWhipe::SetMaxBlurScale(double maxBlurScale)
 {
-    KORVEL_REQUIRE_RANGE(maxBlurScale, 0.0, 1.0, SettingsException, "Invalid max_blur parameter");
+    KORVEL_REQUIRE_IN(maxBlurScale, MAX_BLUR_SCALE_RANGE, SettingsException,
+                      "Invalid max_blur parameter");
     m_maxBlurScale = maxBlurScale;
 }
 

@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -28,6 +29,7 @@ public:
     };
 
     static const std::string CLASS_ID;
+    static constexpr Range<double> MAX_BLUR_SCALE_RANGE{0.0, 1.0};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionWhipe(*this); }

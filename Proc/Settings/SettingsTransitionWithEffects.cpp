@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsTransitionWithEffects.h>
 
+#include <Core/Utils/Options.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsEffectGlitchMpeg.h>
 #include <Proc/Settings/SettingsEffectGlitchSecurityCam.h>
@@ -10,6 +11,8 @@
 #include <Proc/Settings/SettingsTransitionZoom.h>
 #include <Proc/Settings/Throw.h>
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace Korvel::Proc
@@ -53,6 +56,33 @@ std::pair<std::string, std::string> SplitInner(std::string_view value)
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
+// A key that begins with a quote is a key of no class: it comes from an inner object quoted
+// after its identifier (TransitionWhipe="max_blur=0.5"), which would otherwise be built with its
+// defaults and say nothing. Rejected, where the Part lets the inner object ignore it, for the
+// classes that read keys (the flash and the crossfade never read their inner string). A string
+// without such a key reads as before: an unclosed quote throws here the error the inner object
+// would throw, before it applies anything.
+void RequireUnquotedKeys(const std::string& id, std::string_view options)
+{
+    if (options.find('"') == std::string_view::npos && options.find('\'') == std::string_view::npos)
+        return; // no quote at all, the common case
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr || entry->options == nullptr)
+        return;
+    Core::Utils::OptionTokenizer pairs(options);
+    std::string_view key;
+    std::string_view value;
+    while (pairs.Next(key, value))
+    {
+        if (!key.empty() && (key.front() == '"' || key.front() == '\''))
+            KORVEL_THROW(SettingsException,
+                         "Invalid option string of '" + id + "': the key '" + std::string(key) +
+                             "' begins with a quote; quote the identifier together with its "
+                             "options, as in \"" +
+                             id + "=key=value:key=value\"");
+    }
+}
+
 } // namespace
 
 const std::string SettingsTransitionWithEffects::CLASS_ID = "TransitionWithEffects";
@@ -61,23 +91,34 @@ KORVEL_REGISTER_SETTINGS(SettingsTransitionWithEffects)
 const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects::Options()
 {
     using S = SettingsTransitionWithEffects;
-    const auto effect = [](S& s, std::string_view v) { s.ReadEffect(v); };
+    using T = OptionTable<S>;
+    // Each effect key present appends one effect; effect N is written back from the N-th one.
+    const auto effect = [](std::size_t index)
+    {
+        return T::Nested([](S& s, std::string_view v) { s.ReadEffect(v); },
+                         [index](const S& s) -> const Settings* {
+                             return index < s.m_effects.size() ? s.m_effects[index].get() : nullptr;
+                         });
+    };
     // Every effect key is read in index order; a missing one does not end the list.
     static const OptionTable<S> table{
-        {"power_scale", Set(&S::SetPowerScale)},
-        {"intensity_multiplier", Set(&S::SetIntensityMultiplier)},
-        {"transition_filling", Set(&S::SetTransitionFilling)},
-        {"transition", [](S& s, std::string_view v) { s.ReadTransition(v); }},
-        {"effect0", effect},
-        {"effect1", effect},
-        {"effect2", effect},
-        {"effect3", effect},
-        {"effect4", effect},
-        {"effect5", effect},
-        {"effect6", effect},
-        {"effect7", effect},
-        {"effect8", effect},
-        {"effect9", effect},
+        {"power_scale", Set(&S::SetPowerScale, &S::GetPowerScale).Rejects(POWER_SCALE_RANGE)},
+        {"intensity_multiplier", Set(&S::SetIntensityMultiplier, &S::GetIntensityMultiplier)
+                                     .Rejects(INTENSITY_MULTIPLIER_RANGE)},
+        {"transition_filling",
+         Set(&S::SetTransitionFilling, &S::GetTransitionFilling).Rejects(TRANSITION_FILLING_RANGE)},
+        {"transition", T::Nested([](S& s, std::string_view v) { s.ReadTransition(v); },
+                                 [](const S& s) { return s.m_transition.get(); })},
+        {"effect0", effect(0)},
+        {"effect1", effect(1)},
+        {"effect2", effect(2)},
+        {"effect3", effect(3)},
+        {"effect4", effect(4)},
+        {"effect5", effect(5)},
+        {"effect6", effect(6)},
+        {"effect7", effect(7)},
+        {"effect8", effect(8)},
+        {"effect9", effect(9)},
     };
     return table;
 }
@@ -98,8 +139,10 @@ void SettingsTransitionWithEffects::ReadTransition(std::string_view value)
     {
         if (candidate.id == id)
         {
-            // Stored before it reads its options: it stays when its own Deserialize throws.
+            // Stored before it reads its options: it stays when they are rejected or its own
+            // Deserialize throws.
             m_transition = candidate.make();
+            RequireUnquotedKeys(id, options);
             m_transition->Deserialize(options);
             return;
         }
@@ -112,6 +155,7 @@ void SettingsTransitionWithEffects::ReadEffect(std::string_view value)
     const auto [id, options] = SplitInner(value);
     KORVEL_REQUIRE(IsSupportedEffect(id), SettingsException,
                    "'" + id + "' effect not suitable for use here");
+    RequireUnquotedKeys(id, options);
     std::shared_ptr<Settings> effect;
     if (id == SettingsEffectGlitchMpeg::CLASS_ID)
         effect = std::make_shared<SettingsEffectGlitchMpeg>();
@@ -132,23 +176,23 @@ void SettingsTransitionWithEffects::AddEffect(std::shared_ptr<Settings> effect)
 
 void SettingsTransitionWithEffects::SetTransitionFilling(double transitionFilling)
 {
-    KORVEL_REQUIRE(transitionFilling > 0.0 && transitionFilling <= 1.0, SettingsException,
-                   "Invalid transition_filling. Must be greater 0.0 and less or equal 1.0 (0.0; "
-                   "1.0]");
+    KORVEL_REQUIRE_IN(transitionFilling, TRANSITION_FILLING_RANGE, SettingsException,
+                      "Invalid transition_filling. Must be greater 0.0 and less or equal 1.0 (0.0; "
+                      "1.0]");
     m_transitionFilling = transitionFilling;
 }
 
 void SettingsTransitionWithEffects::SetPowerScale(double powerScale)
 {
-    KORVEL_REQUIRE(powerScale >= 0.0, SettingsException,
-                   "Invalid power_scale parameter. Must be greater or equal zero.");
+    KORVEL_REQUIRE_IN(powerScale, POWER_SCALE_RANGE, SettingsException,
+                      "Invalid power_scale parameter. Must be greater or equal zero.");
     m_powerScale = powerScale;
 }
 
 void SettingsTransitionWithEffects::SetIntensityMultiplier(double intensityMultiplier)
 {
-    KORVEL_REQUIRE(intensityMultiplier > 0.0, SettingsException,
-                   "Invalid intensity_multiplier parameter. Must be greater then zero.");
+    KORVEL_REQUIRE_IN(intensityMultiplier, INTENSITY_MULTIPLIER_RANGE, SettingsException,
+                      "Invalid intensity_multiplier parameter. Must be greater then zero.");
     m_intensityMultiplier = intensityMultiplier;
 }
 

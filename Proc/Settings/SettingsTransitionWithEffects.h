@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <memory>
@@ -22,10 +23,17 @@ namespace Korvel::Proc
 //
 //   transition="TransitionWhipe=max_blur=0.5:horizontal_direction=-1":power_scale=2:
 //   effect0="EffectGlitchMpeg=intensity=0.5":effect1=EffectGlitchSecurityCam
+//
+// Quotes after the identifier (transition=TransitionWhipe="max_blur=0.5") would hand the inner
+// object a key that begins with a quote; that throws SettingsException.
 class KORVEL_SETTINGS_EXPORT SettingsTransitionWithEffects : public Settings
 {
 public:
     static const std::string CLASS_ID;
+    // Above 0, up to 1.
+    static constexpr Range<double> TRANSITION_FILLING_RANGE{0.0, 1.0, false, true};
+    static constexpr auto POWER_SCALE_RANGE = Range<double>::AtLeast(0.0);
+    static constexpr auto INTENSITY_MULTIPLIER_RANGE = Range<double>::AtLeast(0.0, true);
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionWithEffects(*this); }

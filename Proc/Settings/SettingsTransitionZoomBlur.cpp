@@ -4,19 +4,6 @@
 
 namespace Korvel::Proc
 {
-namespace
-{
-
-// `value` limited to low .. high; a NaN gives `low`.
-float Limit(float value, float low, float high)
-{
-    if (!(value >= low))
-        return low;
-    return value > high ? high : value;
-}
-
-} // namespace
-
 const std::string SettingsTransitionZoomBlur::CLASS_ID = "TransitionZoomBlur";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionZoomBlur)
 
@@ -25,10 +12,10 @@ const OptionTable<SettingsTransitionZoomBlur>& SettingsTransitionZoomBlur::Optio
     using S = SettingsTransitionZoomBlur;
     static const OptionTable<S> table{
         {"type", Store(&S::m_type)}, // any integer, unchecked
-        {"maxZoom", Set(&S::SetMaxZoom)},
-        {"maxBlur", Set(&S::SetMaxBlur)},
-        {"boostPower", Set(&S::SetBoostPower)},
-        {"mixDuration", Set(&S::SetMixDuration)},
+        {"maxZoom", Set(&S::SetMaxZoom, &S::GetMaxZoom).Clamps(MAX_ZOOM_RANGE)},
+        {"maxBlur", Set(&S::SetMaxBlur, &S::GetMaxBlur).Clamps(MAX_BLUR_RANGE)},
+        {"boostPower", Set(&S::SetBoostPower, &S::GetBoostPower).Clamps(BOOST_POWER_RANGE)},
+        {"mixDuration", Set(&S::SetMixDuration, &S::GetMixDuration).Clamps(MIX_DURATION_RANGE)},
     };
     return table;
 }
@@ -40,23 +27,22 @@ void SettingsTransitionZoomBlur::Deserialize(const std::string& options)
 
 void SettingsTransitionZoomBlur::SetMaxZoom(float maxZoom)
 {
-    m_maxZoom = Limit(maxZoom, 0.f, MAX_ZOOM_LIMIT);
+    m_maxZoom = MAX_ZOOM_RANGE.Clamp(maxZoom);
 }
 
 void SettingsTransitionZoomBlur::SetMaxBlur(float maxBlur)
 {
-    m_maxBlur = Limit(maxBlur, 0.f, MAX_BLUR_LIMIT);
+    m_maxBlur = MAX_BLUR_RANGE.Clamp(maxBlur);
 }
 
 void SettingsTransitionZoomBlur::SetBoostPower(float boostPower)
 {
-    // No upper limit; a NaN gives the lower one.
-    m_boostPower = boostPower >= BOOST_POWER_MIN ? boostPower : BOOST_POWER_MIN;
+    m_boostPower = BOOST_POWER_RANGE.Clamp(boostPower); // no upper limit
 }
 
 void SettingsTransitionZoomBlur::SetMixDuration(float mixDuration)
 {
-    m_mixDuration = Limit(mixDuration, 0.f, MIX_DURATION_LIMIT);
+    m_mixDuration = MIX_DURATION_RANGE.Clamp(mixDuration);
 }
 
 } // namespace Korvel::Proc

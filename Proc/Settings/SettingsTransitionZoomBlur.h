@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -25,6 +26,11 @@ public:
     static constexpr float MAX_BLUR_LIMIT = 1.0f;
     static constexpr float BOOST_POWER_MIN = 1.0f;
     static constexpr float MIX_DURATION_LIMIT = 0.5f;
+    // Values outside are moved to the nearest end; a NaN gives the lower one.
+    static constexpr Range<float> MAX_ZOOM_RANGE{0.f, MAX_ZOOM_LIMIT};
+    static constexpr Range<float> MAX_BLUR_RANGE{0.f, MAX_BLUR_LIMIT};
+    static constexpr auto BOOST_POWER_RANGE = Range<float>::AtLeast(BOOST_POWER_MIN);
+    static constexpr Range<float> MIX_DURATION_RANGE{0.f, MIX_DURATION_LIMIT};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionZoomBlur(*this); }

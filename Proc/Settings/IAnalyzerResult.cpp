@@ -1,0 +1,8 @@
+#include <Proc/Settings/IAnalyzerResult.h>
+
+namespace Korvel::Proc
+{
+
+IAnalyzerResult::~IAnalyzerResult() = default;
+
+} // namespace Korvel::Proc

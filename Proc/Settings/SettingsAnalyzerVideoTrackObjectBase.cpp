@@ -1,0 +1,106 @@
+#include <Proc/Settings/SettingsAnalyzerVideoTrackObjectBase.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOnnxRT.h>
+#include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOpenCV.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsAnalyzerVideoTrackObjectBase::CLASS_ID =
+    "SettingsAnalyzerVideoTrackObject";
+KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectBase)
+
+bool SettingsAnalyzerVideoTrackObjectBase::Result::TrackingInfo::operator==(
+    const TrackingInfo& other) const
+{
+    return first == other.first && second == other.second && rect.leftTopX == other.rect.leftTopX &&
+           rect.leftTopY == other.rect.leftTopY && rect.width == other.rect.width &&
+           rect.height == other.rect.height;
+}
+
+template <class S>
+std::vector<typename SettingsAnalyzerVideoTrackObjectBase::Table<S>::Row>
+SettingsAnalyzerVideoTrackObjectBase::BaseRows()
+{
+    using R = Reading<S>;
+    using T = Table<S>;
+    // One region rule for the four keys, checked by SetRect once all are read: no key has a
+    // range of its own.
+    const auto part = [](double RectRel::*field)
+    {
+        return T::template Custom<double>([field](R& r, std::string_view v)
+                                          { r.rect.*field = ParseValue<double>(v); },
+                                          [field](const S& s) { return s.GetRect().*field; })
+            .Group(1);
+    };
+    return {
+        // Read as a 32-bit integer, kept in 64 bits.
+        {"begin", T::template Custom<long long>([](R& r, std::string_view v)
+                                                { r.target.SetBegin(ParseValue<int>(v)); },
+                                                &S::GetBegin)},
+        {"leftTopX", part(&RectRel::leftTopX)},
+        {"leftTopY", part(&RectRel::leftTopY)},
+        {"width", part(&RectRel::width)},
+        {"height", part(&RectRel::height)},
+    };
+}
+
+template <class S>
+void SettingsAnalyzerVideoTrackObjectBase::Read(S& target, const Table<S>& table,
+                                                const std::string& options)
+{
+    if (options.empty())
+        return;
+    Reading<S> reading{target};
+    table.Deserialize(reading, options);
+    target.SetRect(reading.rect);
+}
+
+template std::vector<
+    SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOpenCV>::Row>
+SettingsAnalyzerVideoTrackObjectBase::BaseRows<SettingsAnalyzerVideoTrackObjectOpenCV>();
+template std::vector<
+    SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOnnxRT>::Row>
+SettingsAnalyzerVideoTrackObjectBase::BaseRows<SettingsAnalyzerVideoTrackObjectOnnxRT>();
+template void
+SettingsAnalyzerVideoTrackObjectBase::Read(SettingsAnalyzerVideoTrackObjectOpenCV&,
+                                           const Table<SettingsAnalyzerVideoTrackObjectOpenCV>&,
+                                           const std::string&);
+template void
+SettingsAnalyzerVideoTrackObjectBase::Read(SettingsAnalyzerVideoTrackObjectOnnxRT&,
+                                           const Table<SettingsAnalyzerVideoTrackObjectOnnxRT>&,
+                                           const std::string&);
+
+const SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectBase>&
+SettingsAnalyzerVideoTrackObjectBase::Options()
+{
+    static const Table<SettingsAnalyzerVideoTrackObjectBase> table(
+        BaseRows<SettingsAnalyzerVideoTrackObjectBase>());
+    return table;
+}
+
+void SettingsAnalyzerVideoTrackObjectBase::Deserialize(const std::string& options)
+{
+    Read(*this, Options(), options);
+}
+
+void SettingsAnalyzerVideoTrackObjectBase::SetRect(const RectRel& rect)
+{
+    const bool inside = RECT_RANGE.Contains(rect.leftTopX) && RECT_RANGE.Contains(rect.leftTopY) &&
+                        RECT_RANGE.Contains(rect.leftTopX + rect.width) &&
+                        RECT_RANGE.Contains(rect.leftTopY + rect.height);
+    KORVEL_REQUIRE(inside, SettingsException, "Rect not in range [0, 1]");
+    m_rect = rect;
+}
+
+bool SettingsAnalyzerVideoTrackObjectBase::SameBase(
+    const SettingsAnalyzerVideoTrackObjectBase& other) const
+{
+    return m_begin == other.m_begin && m_rect.leftTopX == other.m_rect.leftTopX &&
+           m_rect.leftTopY == other.m_rect.leftTopY && m_rect.width == other.m_rect.width &&
+           m_rect.height == other.m_rect.height;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,96 @@
+#include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOnnxRT.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsAnalyzerVideoTrackObjectOnnxRT::CLASS_ID =
+    "SettingsAnalyzerVideoTrackObjectOnnxRT";
+KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectOnnxRT)
+
+const SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOnnxRT>&
+SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
+{
+    using S = SettingsAnalyzerVideoTrackObjectOnnxRT;
+    using R = Reading<S>;
+    using T = Table<S>;
+    using Type = NeuralNetworkModelInfo::ExecutorType;
+    // Executor types are integer codes stored unchecked. Model data has no key.
+    static const T table = []
+    {
+        std::vector<T::Row> rows{
+            {"backbone_nnm_file", T::Custom<std::string>(
+                                      [](R& r, std::string_view v)
+                                      {
+                                          r.target.SetBackboneModelBinaryData("");
+                                          r.target.SetBackboneModelPath(ParseValue<std::string>(v));
+                                      },
+                                      [](const S& s) { return s.m_backbone.path; })},
+            {"backbone_nnm_type",
+             T::Custom<Type>([](R& r, std::string_view v)
+                             { r.target.SetBackboneModelType(ParseValue<Type>(v)); },
+                             [](const S& s) { return s.m_backbone.executorType; })},
+            {"head_nnm_file", T::Custom<std::string>(
+                                  [](R& r, std::string_view v)
+                                  {
+                                      r.target.SetHeadModelBinaryData("");
+                                      r.target.SetHeadModelPath(ParseValue<std::string>(v));
+                                  },
+                                  [](const S& s) { return s.m_head.path; })},
+            {"confidence_threshold",
+             T::Custom<float>([](R& r, std::string_view v)
+                              { r.target.SetConfidenceThreshold(ParseValue<float>(v)); },
+                              &S::m_confidenceThreshold)},
+            {"head_nnm_type", T::Custom<Type>([](R& r, std::string_view v)
+                                              { r.target.SetHeadModelType(ParseValue<Type>(v)); },
+                                              [](const S& s) { return s.m_head.executorType; })},
+        };
+        for (auto& row : BaseRows<S>())
+            rows.push_back(std::move(row));
+        return T(rows);
+    }();
+    return table;
+}
+
+void SettingsAnalyzerVideoTrackObjectOnnxRT::Deserialize(const std::string& options)
+{
+    Read(*this, Options(), options);
+}
+
+void SettingsAnalyzerVideoTrackObjectOnnxRT::SetBackboneModelPath(const std::string& path)
+{
+    KORVEL_REQUIRE(m_backbone.binaryData.empty(), AnalyzerException,
+                   "Backbone model already settled by binary data!");
+    m_backbone.path = path;
+}
+
+void SettingsAnalyzerVideoTrackObjectOnnxRT::SetBackboneModelBinaryData(const std::string& data)
+{
+    KORVEL_REQUIRE(m_backbone.path.empty(), AnalyzerException,
+                   "Backbone model already settled by file path!");
+    m_backbone.binaryData = data;
+}
+
+void SettingsAnalyzerVideoTrackObjectOnnxRT::SetHeadModelPath(const std::string& path)
+{
+    KORVEL_REQUIRE(m_head.binaryData.empty(), AnalyzerException,
+                   "Head model already settled by binary data!");
+    m_head.path = path;
+}
+
+void SettingsAnalyzerVideoTrackObjectOnnxRT::SetHeadModelBinaryData(const std::string& data)
+{
+    KORVEL_REQUIRE(m_head.path.empty(), AnalyzerException,
+                   "Head model already settled by file path!");
+    m_head.binaryData = data;
+}
+
+bool SettingsAnalyzerVideoTrackObjectOnnxRT::operator==(
+    const SettingsAnalyzerVideoTrackObjectOnnxRT& other) const
+{
+    return SameBase(other) && m_backbone == other.m_backbone && m_head == other.m_head;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,55 @@
+#include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOpenCV.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+#include <string>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsAnalyzerVideoTrackObjectOpenCV::CLASS_ID =
+    "SettingsAnalyzerVideoTrackObjectOpenCV";
+KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectOpenCV)
+
+const SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOpenCV>&
+SettingsAnalyzerVideoTrackObjectOpenCV::Options()
+{
+    using S = SettingsAnalyzerVideoTrackObjectOpenCV;
+    using R = Reading<S>;
+    using T = Table<S>;
+    static const T table = []
+    {
+        auto algorithm = T::Custom<Algorithm>(
+                             [](R& r, std::string_view v)
+                             {
+                                 // Compared as unsigned: a negative code is rejected too.
+                                 const int code = ParseValue<int>(v);
+                                 KORVEL_REQUIRE_IN(static_cast<unsigned>(code), ALGORITHM_RANGE,
+                                                   SettingsException, "Invalid algorithm value");
+                                 r.target.m_algorithm = static_cast<Algorithm>(code);
+                             },
+                             &S::m_algorithm)
+                             .Rejects(ALGORITHM_RANGE);
+        for (unsigned code = ALGORITHM_RANGE.low; code <= ALGORITHM_RANGE.high; ++code)
+            algorithm.info.values.push_back(std::to_string(code));
+        std::vector<T::Row> rows{{"algorithm", std::move(algorithm)}};
+        for (auto& row : BaseRows<S>())
+            rows.push_back(std::move(row));
+        return T(rows);
+    }();
+    return table;
+}
+
+void SettingsAnalyzerVideoTrackObjectOpenCV::Deserialize(const std::string& options)
+{
+    Read(*this, Options(), options);
+}
+
+bool SettingsAnalyzerVideoTrackObjectOpenCV::operator==(
+    const SettingsAnalyzerVideoTrackObjectOpenCV& other) const
+{
+    return SameBase(other) && m_algorithm == other.m_algorithm;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,18 @@
+#include <Proc/Settings/SettingsEffectDeshake.h>
+
+#include <Proc/Settings/Registry.h>
+
+#include <typeinfo>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectDeshake::CLASS_ID = "EFFECT_DESHAKE";
+KORVEL_REGISTER_SETTINGS(SettingsEffectDeshake)
+
+bool SettingsEffectDeshake::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectDeshake&>(other) == *this;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,38 @@
+#include <Proc/Settings/SettingsEffectHumanMatting.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectHumanMatting::CLASS_ID = "EffectHumanMatting";
+KORVEL_REGISTER_SETTINGS(SettingsEffectHumanMatting)
+
+const OptionTable<SettingsEffectHumanMatting>& SettingsEffectHumanMatting::Options()
+{
+    using S = SettingsEffectHumanMatting;
+    using T = OptionTable<S>;
+    static const T table{
+        // A model given by file replaces one given by data.
+        {"nnm_file", T::Custom<std::string>(
+                         [](S& s, std::string_view v)
+                         {
+                             s.m_model.binaryData.clear();
+                             s.m_model.path = ParseValue<std::string>(v);
+                         },
+                         [](const S& s) { return s.m_model.path; })},
+        {"nnm_type", Set(&S::SetModelType, [](const S& s)
+                         { return s.m_model.executorType; })}, // integer code, unchecked
+        // Read as unsigned 64-bit, kept in 32: 2^32 + 512 stores 512.
+        {"downscaling_frame_size",
+         Set<unsigned long long>(&S::SetDownscalingFrameSize, &S::GetDownscalingFrameSize)},
+    };
+    return table;
+}
+
+void SettingsEffectHumanMatting::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

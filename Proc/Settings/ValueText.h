@@ -1,0 +1,30 @@
+#pragma once
+
+// The writing half of the value codecs: each appends the text that the matching reader
+// (ParseValue) turns back into the same value, whatever the process locale.
+
+#include <Proc/Settings/Export.h>
+
+#include <string>
+#include <string_view>
+
+namespace Korvel::Proc
+{
+
+KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, bool value); // "1" or "0"
+KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, long long value);
+KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, unsigned long long value);
+// The shortest text that reads back to the same value ("inf", "-inf" and "nan" included).
+KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, float value);
+KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, double value);
+
+// A text value, enclosed in quotes where it holds ':', a quote or surrounding white space, so
+// that the option reader gives back exactly `text` after removing one pair of quotes. Throws
+// SettingsException for the rare text no quoting can carry (both kinds of quotes, unbalanced,
+// and a ':'); every text the reader produced can be written.
+KORVEL_SETTINGS_EXPORT void AppendText(std::string& out, std::string_view text);
+
+// Whether `value`, written after "key=", is read back as one whole value.
+KORVEL_SETTINGS_EXPORT bool IsOneValue(std::string_view value);
+
+} // namespace Korvel::Proc

@@ -1,0 +1,114 @@
+// The command line's write and describe commands, and the committed node reference.
+
+#include "Reference.h"
+#include "Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace
+{
+
+struct Outcome
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Command(const std::vector<std::string>& args)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Korvel::Tools::RunCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace
+
+TEST(WriteCommand, PrintsWhatTheNodeGetsOrTheFailureAsCheckDoes)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const std::vector<Case> cases{
+        // The last of duplicate keys, a clamped value, defaults left out.
+        {{"write", "SettingsAudioCompressor", "ratio=4:ratio=5:levelIn=0.001:knee=2.82843"},
+         0,
+         "levelIn=0.015625:ratio=5\n"},
+        {{"write", "SettingsAudioCompressor", ""}, 0, "\n"},
+        {{"write", "TransitionWhipe", "max_blur=0.5", "--full"},
+         0,
+         "horizontal_direction=1:vertical_direction=0:max_blur=0.5:motion_boost_power=3:"
+         "blur_boost_power=3\n"},
+        {{"write", "SettingsAudioCompressor", "ratio=30"},
+         1,
+         "EffectException: Invalid ratio! (at void "
+         "Korvel::Proc::SettingsAudioCompressor::SetRatio(float), "
+         "Proc/Settings/SettingsAudioCompressor.cpp:"},
+        {{"write", "NoSuchNode", "a=1"}, 1, "unknown identifier 'NoSuchNode'\n"},
+    };
+    for (const Case& c : cases)
+    {
+        const Outcome r = Command(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[2];
+        EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.args[2];
+    }
+}
+
+TEST(DescribeCommand, PrintsEachKeyWithKindDefaultAndRanges)
+{
+    const Outcome r = Command({"describe", "SettingsAudioCompressor"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("levelIn\tfloat\tdefault 1\t[0, 64] rejects, [0.015625, inf) clamps\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("detection\tenumeration of codes 0|1\tdefault 0\t[0, 1] rejects\n"),
+              std::string::npos);
+    const Outcome resizer = Command({"describe", "$$RESIZE$$"});
+    EXPECT_EQ(resizer.out.substr(0, 36), "(leading)\tframe size\tdefault 800x600");
+    EXPECT_NE(resizer.out.find("scale\tdouble\tdefault (not written)\t(0, inf) rejects\n"),
+              std::string::npos);
+    EXPECT_EQ(Command({"describe", "Parser"}).out, "identifier-only\n");
+    EXPECT_EQ(Command({"describe", "NoSuchNode"}).status, 1);
+}
+
+TEST(DescribeCommand, RangesShowOpenAndClosedEndsInTheKeysPrecision)
+{
+    using Korvel::Proc::KeyRange;
+    using Korvel::Proc::ValueKind;
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Korvel::Tools::RangeText(KeyRange{0.01f, 2000, true, true, false}, ValueKind::Float),
+              "[0.01, 2000] rejects");
+    EXPECT_EQ(Korvel::Tools::RangeText(KeyRange{0, 1, false, true, false}, ValueKind::Double),
+              "(0, 1] rejects");
+    EXPECT_EQ(Korvel::Tools::RangeText(KeyRange{-inf, 3, true, true, false}, ValueKind::Integer),
+              "(-inf, 3] rejects");
+    EXPECT_EQ(
+        Korvel::Tools::RangeText(KeyRange{10, 4294967295.0, true, true, true}, ValueKind::Integer),
+        "[10, inf) clamps");
+}
+
+// docs/nodes.md is what `describe --all --markdown` prints; regenerate it with
+//   build/tests/korvel-settings describe --all --markdown > docs/nodes.md
+TEST(NodeReference, CommittedReferenceIsCurrent)
+{
+    std::ifstream file(std::string(KORVEL_SOURCE_DIR) + "/docs/nodes.md");
+    ASSERT_TRUE(file) << "docs/nodes.md is missing";
+    std::stringstream committed;
+    committed << file.rdbuf();
+    const Outcome r = Command({"describe", "--all", "--markdown"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(committed.str() == r.out)
+        << "docs/nodes.md is stale: run korvel-settings describe --all --markdown > docs/nodes.md";
+    EXPECT_NE(r.out.find("`Parser`\n\n`SettingsParser`: identifier only"), std::string::npos);
+    EXPECT_NE(r.out.find("| `levelIn` | float | `1` | [0, 64] rejects, [0.015625, inf) clamps |"),
+              std::string::npos);
+}
