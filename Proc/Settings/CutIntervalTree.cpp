@@ -180,7 +180,8 @@ CutIntervalTree::CutIntervalTree(const CutIntervalTree& other)
 
 CutIntervalTree::CutIntervalTree(CutIntervalTree&& other) noexcept
     : m_root(std::exchange(other.m_root, nullptr)), m_first(std::exchange(other.m_first, nullptr)),
-      m_height(std::exchange(other.m_height, 0)), m_size(std::exchange(other.m_size, 0))
+      m_last(std::exchange(other.m_last, nullptr)), m_height(std::exchange(other.m_height, 0)),
+      m_size(std::exchange(other.m_size, 0))
 {
 }
 
@@ -206,6 +207,7 @@ CutIntervalTree& CutIntervalTree::operator=(CutIntervalTree&& other) noexcept
         Clear();
         m_root = std::exchange(other.m_root, nullptr);
         m_first = std::exchange(other.m_first, nullptr);
+        m_last = std::exchange(other.m_last, nullptr);
         m_height = std::exchange(other.m_height, 0);
         m_size = std::exchange(other.m_size, 0);
     }
@@ -222,6 +224,7 @@ void CutIntervalTree::Clear()
     Free<Leaf, Node>(m_root, m_height);
     m_root = nullptr;
     m_first = nullptr;
+    m_last = nullptr;
     m_height = 0;
     m_size = 0;
 }
@@ -258,6 +261,7 @@ void CutIntervalTree::Assign(const std::vector<Item>& items)
         else
             m_first = leaf;
         previous = leaf;
+        m_last = leaf;
         level.push_back(leaf);
     }
     m_size = items.size();
@@ -419,6 +423,7 @@ void CutIntervalTree::Update(Path& path, std::vector<void*> children, bool right
     {
         m_root = nullptr;
         m_first = nullptr;
+        m_last = nullptr;
         m_height = 0;
         return;
     }
@@ -525,11 +530,14 @@ void CutIntervalTree::Replace(size_t from, size_t to, const Item* newItems, size
                 m_first = leaf->next;
             if (leaf->next)
                 leaf->next->prev = leaf->prev;
+            else
+                m_last = leaf->prev;
             delete leaf;
             if (path.size == 0)
             {
                 m_root = nullptr;
                 m_first = nullptr;
+                m_last = nullptr;
                 m_height = 0;
             }
             else
@@ -586,6 +594,8 @@ void CutIntervalTree::Replace(size_t from, size_t to, const Item* newItems, size
     last->next = after;
     if (after)
         after->prev = last;
+    else
+        m_last = last;
     if (leaves.size() == 1)
     {
         Refresh(leaf); // changed in place
@@ -683,6 +693,18 @@ CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t, bool forC
     Cursor cursor;
     if (m_root == nullptr)
         return cursor;
+    const avTime total = TotalDeleted();
+    if (t >= m_last->begin[0] && total != kMax)
+    {
+        // In the last leaf, where lists built in time order change: no search of the tree. The
+        // deleted length before the leaf is the total less the leaf's own (no sum saturated).
+        const size_t i = m_last->LastBeginAtOrBefore(t);
+        cursor.leaf = m_last;
+        cursor.position = i;
+        cursor.index = m_size - m_last->n + i;
+        cursor.base = total - m_last->deletedSum;
+        return cursor;
+    }
     const void* at = m_root;
     size_t index = 0;
     avTime base = 0;

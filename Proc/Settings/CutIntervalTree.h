@@ -113,6 +113,7 @@ private:
 
     void* m_root = nullptr; // a Leaf when m_height is 0, else a Node
     Leaf* m_first = nullptr;
+    Leaf* m_last = nullptr;
     size_t m_height = 0;
     size_t m_size = 0;
 };
