@@ -505,22 +505,20 @@ CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 {
     if (t < 0)
         t = 0;
-    Tree::Cursor& cached = m_caches.cursor;
-    if (m_intervals.Valid(cached))
+    if (m_intervals.Valid(m_caches.cursor))
     {
-        const Tree::Found found = m_intervals.Get(cached);
+        const Tree::Found& found = m_caches.found;
         if (found.begin <= t && t < found.end)
             return found;
         // Consecutive times usually step into the next interval. Intervals never overlap, so
         // this finds the same interval as the search.
-        Tree::Cursor next = cached;
+        Tree::Cursor next = m_caches.cursor;
         if (found.end <= t && m_intervals.Next(next))
         {
             const Tree::Found after = m_intervals.Get(next);
             if (t < after.end)
             {
-                cached = next;
-                m_lastFoundIndex = static_cast<int>(after.index);
+                Cache(next, after);
                 return after;
             }
         }
@@ -528,9 +526,17 @@ CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
     const Tree::Cursor at = m_intervals.LastBeginAtOrBefore(t);
     if (!m_intervals.Valid(at) || t >= m_intervals.Get(at).end)
         KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
-    cached = at;
-    m_lastFoundIndex = static_cast<int>(at.index);
-    return m_intervals.Get(at);
+    const Tree::Found found = m_intervals.Get(at);
+    Cache(at, found);
+    return found;
+}
+
+void SettingsFilterCutController::Cache(const CutIntervalTree::Cursor& at,
+                                        const CutIntervalTree::Found& found) const
+{
+    m_caches.cursor = at;
+    m_caches.found = found;
+    m_lastFoundIndex = static_cast<int>(found.index);
 }
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
@@ -597,13 +603,14 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     // the list (a deleted interval shares it with its successor), so the only candidate is the
     // last interval whose result position is at most t. In time order that is usually the
     // cached interval or the kept one after it.
-    Tree::Cursor& cached = m_caches.cursor;
-    if (m_intervals.Valid(cached))
+    if (m_intervals.Valid(m_caches.cursor))
     {
-        Tree::Cursor at = cached;
+        Tree::Cursor at = m_caches.cursor;
+        Tree::Found interval = m_caches.found;
         for (int step = 0; step < 3; ++step)
         {
-            const Tree::Found interval = m_intervals.Get(at);
+            if (step > 0)
+                interval = m_intervals.Get(at);
             if (!interval.deleted)
             {
                 const avTime s = SatAdd(interval.offset, t);
@@ -611,8 +618,8 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
                     break; // before this interval: search
                 if (s < interval.end)
                 {
-                    cached = at;
-                    m_lastFoundIndex = static_cast<int>(interval.index);
+                    if (step > 0)
+                        Cache(at, interval);
                     return s;
                 }
             }
@@ -624,8 +631,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     if (!m_intervals.Valid(at))
         return NO_TIME;
     const Tree::Found interval = m_intervals.Get(at);
-    cached = at;
-    m_lastFoundIndex = static_cast<int>(interval.index);
+    Cache(at, interval);
     if (interval.deleted)
         return NO_TIME;
     const avTime s = SatAdd(interval.offset, t);

@@ -131,6 +131,7 @@ private:
         }
 
         CutIntervalTree::Cursor cursor; // the interval at the last found index, when valid
+        CutIntervalTree::Found found;   // and what it holds
         std::deque<Interval> list;
         bool listValid = false;
         std::unordered_map<size_t, Interval> byIndex;
@@ -138,6 +139,7 @@ private:
 
     Interval ToInterval(const CutIntervalTree::Found& found) const;
     CutIntervalTree::Found Lookup(avTime t) const;
+    void Cache(const CutIntervalTree::Cursor& at, const CutIntervalTree::Found& found) const;
     void Changed();
 
     CutIntervalTree m_intervals;
