@@ -1,25 +1,39 @@
-// Call stacks are captured as raw return addresses (cheap) and symbolised through the
-// libbacktrace backend of Boost.Stacktrace (function names and source lines). Symbolising is the
-// expensive part, so both the text of each frame and the text of each whole stack are cached: a
-// validation that fails again and again at the same site pays for the capture only.
+// Call stacks are captured as raw return addresses through Boost.Stacktrace (cheap) and turned
+// into text by GCC's libbacktrace (function names and source lines). Symbolising is the
+// expensive part, so both the text of each frame and the text of each whole stack are cached for
+// the whole process: a validation that fails again and again at the same site pays for the
+// capture and one look-up only.
 //
-// The caches are shared by all threads. The backend keeps one libbacktrace state per thread that
-// symbolises, which reads the symbol tables of every loaded module (about a tenth of a second)
-// and is never freed (tens of megabytes); with per-thread caches every new thread that threw paid
-// both. Shared, an address is symbolised once per process, and a thread that throws at a known
-// site never reaches the backend.
+// One symbolising state serves the whole process. It is created on the first stack that needs
+// symbolising, in threaded mode (libbacktrace then allows concurrent look-ups in one state), and
+// never freed. Creating it reads the symbol tables and debug information of every loaded module:
+// about a tenth of a second and tens of megabytes, once. Boost.Stacktrace's own libbacktrace
+// backend keeps such a state per thread, which a host that keeps starting threads paid again
+// and again without bound.
+//
+// No lock is held while symbolising: the caches' mutex guards only the look-ups and insertions,
+// so a thread that throws at a known site never waits for another thread that is symbolising a
+// new one. Two threads meeting the same new address at once may both symbolise it; the texts are
+// the same.
+//
+// The text of a frame is what Boost.Stacktrace prints for it: the name that dladdr finds, else
+// the one in the symbol tables, else the one in the debug information (demangled), else "??";
+// then " at FILE:LINE" where the debug information names a file.
 #define BOOST_STACKTRACE_LINK
 #include <Exception/Exception.h>
 
-#include <boost/stacktrace/frame.hpp>
+#include <backtrace.h>
+#include <boost/core/demangle.hpp>
 #include <boost/stacktrace/safe_dump_to.hpp>
+#include <dlfcn.h>
 
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Korvel
 {
@@ -34,10 +48,55 @@ constexpr std::size_t kMaxCachedFrames = 16384;
 
 struct Caches
 {
-    std::mutex mutex; // guards both maps
+    std::mutex mutex; // guards both maps; never held while symbolising
     std::unordered_map<const void*, std::string> frames;
     std::unordered_map<std::string, std::string> stacks; // key: the raw address bytes
 };
+
+// Each thread also remembers the last few stacks it met, so that a thread failing again and again
+// at the same sites takes no lock at all (a lock that is only held for a look-up can still be
+// held by a thread that the scheduler has just preempted). Freed when the thread ends.
+constexpr std::size_t kMaxRecentStacks = 16;
+
+struct RecentStacks
+{
+    std::unordered_map<std::string, std::string> stacks;
+};
+
+// Plain pointers: a thread-local object with a destructor could be reached after it is gone,
+// by a throw from a destructor that runs later at exit.
+thread_local RecentStacks* t_recent = nullptr;
+thread_local bool t_recentGone = false;
+
+struct RecentOwner
+{
+    ~RecentOwner()
+    {
+        delete t_recent;
+        t_recent = nullptr;
+        t_recentGone = true;
+    }
+};
+
+// This thread's recent stacks, or null once the thread is ending.
+RecentStacks* Recent()
+{
+    if (t_recent == nullptr && !t_recentGone)
+    {
+        static thread_local RecentOwner owner;
+        t_recent = new RecentStacks;
+    }
+    return t_recent;
+}
+
+void Remember(RecentStacks* recent, const std::string& key, const std::string& text)
+{
+    if (recent == nullptr)
+        return;
+    if (recent->stacks.size() >= kMaxRecentStacks)
+        recent->stacks.clear();
+    recent->stacks.emplace(key, text);
+}
 
 Caches& SharedCaches()
 {
@@ -46,21 +105,80 @@ Caches& SharedCaches()
     return *caches;
 }
 
-const std::string& FrameText(Caches& caches, const void* address)
+void IgnoreError(void*, const char*, int) {}
+
+// What the debug information says about one address; each call of the callback overwrites the
+// previous one's values (inlined frames come first, the enclosing function last).
+struct PcInfo
 {
-    auto found = caches.frames.find(address);
-    if (found != caches.frames.end())
-        return found->second;
-    if (caches.frames.size() >= kMaxCachedFrames)
-        caches.frames.clear();
-    const boost::stacktrace::frame frame(address);
-    std::string text = frame.name();
+    std::string function;
+    std::string file;
+    int line = 0;
+};
+
+int TakePcInfo(void* data, std::uintptr_t, const char* file, int line, const char* function)
+{
+    PcInfo& info = *static_cast<PcInfo*>(data);
+    if (file)
+        info.file = file;
+    if (function)
+        info.function = function;
+    info.line = line;
+    return 0;
+}
+
+void TakeSymbol(void* data, std::uintptr_t, const char* symbol, std::uintptr_t, std::uintptr_t)
+{
+    if (symbol)
+        static_cast<PcInfo*>(data)->function = symbol;
+}
+
+// The process's one symbolising state, created on first use.
+backtrace_state* SharedState()
+{
+    static backtrace_state* state = nullptr;
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       backtrace_state* created =
+                           backtrace_create_state(nullptr, /*threaded=*/1, IgnoreError, nullptr);
+                       // The first look-up reads every module's tables; done here, once, so that
+                       // threads never race to initialise the state (libbacktrace would then keep
+                       // one copy and leak the other).
+                       if (created)
+                       {
+                           PcInfo ignored;
+                           backtrace_pcinfo(created, reinterpret_cast<std::uintptr_t>(&SharedState),
+                                            TakePcInfo, IgnoreError, &ignored);
+                       }
+                       state = created;
+                   });
+    return state;
+}
+
+std::string Symbolise(const void* address)
+{
+    PcInfo info;
+    if (backtrace_state* state = SharedState())
+    {
+        const auto pc = reinterpret_cast<std::uintptr_t>(address);
+        // As Boost.Stacktrace asks: the symbol table's name, where there is one, replaces the
+        // debug information's.
+        if (backtrace_pcinfo(state, pc, TakePcInfo, IgnoreError, &info) == 0)
+            backtrace_syminfo(state, pc, TakeSymbol, IgnoreError, &info);
+    }
+    std::string text;
+    Dl_info found;
+    if (dladdr(const_cast<void*>(address), &found) && found.dli_sname)
+        text = boost::core::demangle(found.dli_sname);
+    else if (!info.function.empty())
+        text = boost::core::demangle(info.function.c_str());
     if (text.empty())
         text = "??";
-    const std::string file = frame.source_file();
-    if (!file.empty())
-        text += " at " + file + ":" + std::to_string(frame.source_line());
-    return caches.frames.emplace(address, std::move(text)).first->second;
+    if (!info.file.empty())
+        text += " at " + info.file + ":" + std::to_string(info.line);
+    return text;
 }
 
 } // namespace
@@ -74,13 +192,48 @@ std::string GetCallStack()
     while (count > 0 && addresses[count - 1] == nullptr)
         --count;
 
-    Caches& caches = SharedCaches();
     std::string key(reinterpret_cast<const char*>(addresses), count * sizeof(void*));
-    // Held while symbolising too, so that each new address is symbolised by one thread only.
-    const std::lock_guard<std::mutex> lock(caches.mutex);
-    auto found = caches.stacks.find(key);
-    if (found != caches.stacks.end())
-        return found->second;
+    RecentStacks* const recent = Recent();
+    if (recent != nullptr)
+    {
+        auto found = recent->stacks.find(key);
+        if (found != recent->stacks.end())
+            return found->second;
+    }
+
+    Caches& caches = SharedCaches();
+    {
+        std::string text;
+        {
+            const std::lock_guard<std::mutex> lock(caches.mutex);
+            auto found = caches.stacks.find(key);
+            if (found != caches.stacks.end())
+                text = found->second;
+        }
+        if (!text.empty())
+        {
+            Remember(recent, key, text);
+            return text;
+        }
+    }
+
+    std::vector<std::string> frames(count);
+    std::vector<std::size_t> missing;
+    {
+        const std::lock_guard<std::mutex> lock(caches.mutex);
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            auto frame = caches.frames.find(addresses[i]);
+            if (frame != caches.frames.end())
+                frames[i] = frame->second;
+            else
+                missing.push_back(i);
+        }
+    }
+
+    // A new stack: symbolise its new frames with no lock held.
+    for (const std::size_t i : missing)
+        frames[i] = Symbolise(addresses[i]);
 
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
@@ -88,9 +241,16 @@ std::string GetCallStack()
         text += '#';
         text += std::to_string(i);
         text += ' ';
-        text += FrameText(caches, addresses[i]);
+        text += frames[i];
         text += '\n';
     }
+
+    Remember(recent, key, text);
+    const std::lock_guard<std::mutex> lock(caches.mutex);
+    if (caches.frames.size() + missing.size() > kMaxCachedFrames)
+        caches.frames.clear();
+    for (const std::size_t i : missing)
+        caches.frames.emplace(addresses[i], std::move(frames[i]));
     if (caches.stacks.size() >= kMaxCachedStacks)
         caches.stacks.clear();
     caches.stacks.emplace(std::move(key), text);

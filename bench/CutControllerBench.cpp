@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace
@@ -55,10 +56,12 @@ template <class Cut> void Build(benchmark::State& state, bool shuffled)
         for (const Mark& mark : marks)
             cut.AddInterval(mark.begin, mark.end, 0, mark.deleted);
         benchmark::DoNotOptimize(cut);
+        state.PauseTiming(); // copying the list out is no part of building it
         if constexpr (std::is_same_v<Cut, SettingsFilterCutController>)
             intervals = cut.GetIntervalList().size();
         else
             intervals = cut.list.size();
+        state.ResumeTiming();
     }
     state.counters["intervals"] = static_cast<double>(intervals);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -77,6 +80,26 @@ void BM_CutBuildTimeOrder_Library(benchmark::State& state)
     Build<SettingsFilterCutController>(state, false);
 }
 
+// The reference for what the memory hierarchy costs as a list grows: inserting the same marks'
+// begins into a std::set, in the same random order. Between 10,000 and 100,000 the working set
+// leaves the core's own cache whatever the structure.
+void BM_CutBuildRandomOrder_StdSet(benchmark::State& state)
+{
+    const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), true);
+    for (auto _ : state)
+    {
+        std::set<avTime> set;
+        for (const Mark& mark : marks)
+        {
+            set.insert(mark.begin);
+            set.insert(mark.end);
+        }
+        benchmark::DoNotOptimize(set);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_CutBuildRandomOrder_StdSet)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBuildRandomOrder_Naive)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBuildRandomOrder_Naive)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBuildRandomOrder_Library)

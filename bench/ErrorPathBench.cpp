@@ -88,8 +88,8 @@ void BM_Error_GetCallStack(benchmark::State& state)
 }
 BENCHMARK(BM_Error_GetCallStack);
 
-// The first throw of a thread symbolises its whole stack (the caches are per thread): each
-// iteration throws once from a new thread. Compare with the thread alone below.
+// A throw from a new thread: its stack is the same in every such thread, so after the first
+// iteration it comes from the process-wide cache. Compare with the thread alone below.
 void BM_Error_SetterInNewThread(benchmark::State& state)
 {
     for (auto _ : state)

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with warnings as errors, and runs every test.
-# With --sanitize, builds and runs them under AddressSanitizer and UndefinedBehaviorSanitizer.
+# With --sanitize, builds and runs them under AddressSanitizer and UndefinedBehaviorSanitizer;
+# with --thread-sanitize, the unit tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+tests=()
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build/asan
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON \
           -DKORVEL_BUILD_BENCHMARKS=OFF
+elif [ "${1:-}" = "--thread-sanitize" ]; then
+    dir=build/tsan
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE_THREAD=ON \
+          -DKORVEL_BUILD_BENCHMARKS=OFF
+    tests=(-R '^unit$') # the installed consumer would need the sanitizer's runtime too
+    export TSAN_OPTIONS=halt_on_error=1
 else
     dir=build/tests
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -17,4 +25,4 @@ cmake --build "$dir" -j "$jobs"
 export KORVEL_REQUIRE_COMMA_LOCALE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${tests[@]}"

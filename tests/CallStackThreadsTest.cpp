@@ -1,22 +1,34 @@
-// Call stack texts are cached for the whole process: a stack captured in one thread must never
-// be handed to another thread whose stack differs, and the same path gives the same text.
+// Call stack texts are cached for the whole process and symbolised through one shared state: a
+// stack captured in one thread must never be handed to another thread whose stack differs, the
+// same path gives the same text, and the text of every frame is what Boost.Stacktrace prints for
+// it. Run under the sanitizer builds too (AddressSanitizer, ThreadSanitizer).
 
 #include "TestSupport.h"
 
 #include <Proc/Settings/SettingsAudioCompressor.h>
 
+#define BOOST_STACKTRACE_LINK
+#include <boost/stacktrace.hpp>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Korvel::Test
 {
 
-std::string StackOfRatioFailure()
+std::string StackOfRatioFailure(float ratio = 30.f)
 {
     Proc::SettingsAudioCompressor settings;
     try
     {
-        settings.SetRatio(30.f);
+        settings.SetRatio(ratio);
     }
     catch (const Proc::EffectException& e)
     {
@@ -51,6 +63,85 @@ std::string StackOfRatioFailure()
     }
 }
 
+// Many distinct call sites: each instance is a function of its own (the ratio differs, so no two
+// are folded into one).
+template <int N> [[gnu::noinline]] std::string CallStackSite()
+{
+    try
+    {
+        return StackOfRatioFailure(30.f + N);
+    }
+    catch (...)
+    {
+        throw;
+    }
+}
+
+constexpr int kSites = 64;
+
+template <int... N>
+constexpr std::array<std::string (*)(), sizeof...(N)> MakeSites(std::integer_sequence<int, N...>)
+{
+    return {&CallStackSite<N>...};
+}
+
+constexpr std::array<std::string (*)(), kSites> kSiteTable =
+    MakeSites(std::make_integer_sequence<int, kSites>());
+
+// The text the previous implementation gave for one frame, through Boost.Stacktrace's own
+// symbolising: the reference every text must still match.
+std::string BoostFrameText(const boost::stacktrace::frame& frame)
+{
+    std::string text = frame.name();
+    if (text.empty())
+        text = "??";
+    const std::string file = frame.source_file();
+    if (!file.empty())
+        text += " at " + file + ":" + std::to_string(frame.source_line());
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Our stack and Boost's, captured in the same frame: every frame from the caller on has the same
+// address in both, so its text must be the same; this frame's own differs only in its line.
+[[gnu::noinline]] ::testing::AssertionResult SameTextsAsBoost()
+{
+    const std::string ours = GetCallStack();
+    const boost::stacktrace::stacktrace theirs;
+    const std::vector<std::string> lines = Lines(ours);
+    // Boost's capture may have frames of its own in front; find this function in it.
+    size_t first = 0;
+    while (first < theirs.size() &&
+           theirs[first].name().find("SameTextsAsBoost") == std::string::npos)
+        ++first;
+    if (first == theirs.size() || lines.empty())
+        return ::testing::AssertionFailure() << "no frame of this function:\n" << ours;
+    if (lines.size() != theirs.size() - first)
+        return ::testing::AssertionFailure()
+               << lines.size() << " frames, Boost has " << theirs.size() - first << ":\n"
+               << ours;
+    const std::string own = BoostFrameText(theirs[first]);
+    const std::string ownName = own.substr(0, own.rfind(':'));
+    if (lines[0].rfind("#0 " + ownName + ":", 0) != 0)
+        return ::testing::AssertionFailure() << lines[0] << "\nvs " << own;
+    for (size_t i = 1; i < lines.size(); ++i)
+    {
+        const std::string expected =
+            "#" + std::to_string(i) + " " + BoostFrameText(theirs[first + i]);
+        if (lines[i] != expected)
+            return ::testing::AssertionFailure() << lines[i] << "\nvs " << expected;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 namespace
 {
 
@@ -79,6 +170,122 @@ TEST(CallStackThreads, EachThreadGetsItsOwnStack)
     // The main thread reaches the same caller from elsewhere: the outer frames differ.
     EXPECT_NE(alphaHere.find("CallStackCallerAlpha"), std::string::npos) << alphaHere;
     EXPECT_NE(alphaHere, alpha);
+}
+
+TEST(CallStackThreads, TextsAreBoostStacktraceTexts)
+{
+    EXPECT_TRUE(SameTextsAsBoost());
+    EXPECT_TRUE(SameTextsAsBoost()); // and again, from the cache
+    ::testing::AssertionResult inThread = ::testing::AssertionFailure();
+    std::thread thread([&] { inThread = SameTextsAsBoost(); });
+    thread.join();
+    EXPECT_TRUE(inThread);
+}
+
+// The index of the line of site `site` in a stack from it, or 0 where the stack is not one: the
+// throw (with AddStack where it is not inlined), the setter, the helper, the site, then the
+// frames of the thread that called it.
+size_t SiteLine(const std::vector<std::string>& lines, int site)
+{
+    size_t setter = 0;
+    while (setter < lines.size() &&
+           lines[setter].find("SettingsAudioCompressor::SetRatio(float) at ") == std::string::npos)
+        ++setter;
+    const std::string siteName = "CallStackSite<" + std::to_string(site) + ">";
+    if (setter == 0 || setter + 3 >= lines.size() ||
+        lines[setter - 1].find("Throw<Korvel::Proc::EffectException>") == std::string::npos ||
+        lines[setter + 1].find("StackOfRatioFailure") == std::string::npos ||
+        lines[setter + 2].find(siteName) == std::string::npos)
+        return 0;
+    return setter + 2;
+}
+
+::testing::AssertionResult WellFormed(const std::string& text, int site)
+{
+    const std::vector<std::string> lines = Lines(text);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("#" + std::to_string(i) + " ", 0) != 0)
+            return ::testing::AssertionFailure() << "line " << i << ":\n" << text;
+    if (SiteLine(lines, site) == 0)
+        return ::testing::AssertionFailure() << "not a stack of site " << site << ":\n" << text;
+    return ::testing::AssertionSuccess();
+}
+
+// Many threads at once, each throwing first at sites of its own that no thread has symbolised
+// yet, then again and again at those and at sites every thread shares: each text is checked, and
+// every text of one site is the same in every thread.
+TEST(CallStackThreads, ManyThreadsAtNewAndCachedSites)
+{
+    constexpr int kThreads = 16;
+    constexpr int kOwnSites = 3;     // sites 0 .. 47: three for each thread alone
+    constexpr int kSharedFirst = 48; // sites 48 .. 63: met by every thread
+    constexpr int kRounds = 40;
+    static_assert(kThreads * kOwnSites <= kSharedFirst && kSharedFirst < kSites);
+
+    std::vector<std::map<int, std::string>> seen(kThreads);
+    std::vector<std::string> failures(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(
+            [&, t]
+            {
+                ready.fetch_add(1);
+                while (ready.load() < kThreads)
+                    std::this_thread::yield();
+                for (int round = 0; round < kRounds && failures[t].empty(); ++round)
+                {
+                    std::vector<int> sites;
+                    for (int k = 0; k < kOwnSites; ++k)
+                        sites.push_back(t * kOwnSites + k);
+                    for (int k = kSharedFirst; k < kSites; ++k)
+                        sites.push_back(k);
+                    for (const int site : sites)
+                    {
+                        const std::string text = kSiteTable[site]();
+                        const ::testing::AssertionResult ok = WellFormed(text, site);
+                        auto [it, inserted] = seen[t].emplace(site, text);
+                        if (!ok)
+                            failures[t] = ok.message();
+                        else if (!inserted && it->second != text)
+                            failures[t] = "site " + std::to_string(site) + " changed:\n" +
+                                          it->second + "then\n" + text;
+                        if (!failures[t].empty())
+                            break;
+                    }
+                }
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(failures[t], "") << "thread " << t;
+    // Every thread started the same way, so a site's text is the same in all of them; below the
+    // site, every stack has the same frames.
+    const std::map<int, std::string>& reference = seen[0];
+    const std::vector<std::string> reference0 = Lines(reference.at(kSharedFirst));
+    const std::vector<std::string> outer(
+        reference0.begin() + SiteLine(reference0, kSharedFirst) + 1, reference0.end());
+    for (int t = 0; t < kThreads; ++t)
+    {
+        for (int site = kSharedFirst; site < kSites; ++site)
+            EXPECT_EQ(seen[t].at(site), reference.at(site)) << "thread " << t;
+        for (const auto& [site, text] : seen[t])
+        {
+            const std::vector<std::string> lines = Lines(text);
+            const size_t first = SiteLine(lines, site) + 1;
+            ASSERT_EQ(lines.size() - first, outer.size()) << text;
+            for (size_t i = 0; i < outer.size(); ++i)
+                EXPECT_EQ(lines[first + i].substr(lines[first + i].find(' ')),
+                          outer[i].substr(outer[i].find(' ')))
+                    << "site " << site;
+        }
+    }
+    // The main thread symbolises nothing new for the shared sites' inner frames, and its own
+    // outer frames differ.
+    const std::string here = kSiteTable[kSharedFirst]();
+    EXPECT_TRUE(WellFormed(here, kSharedFirst));
+    EXPECT_NE(here, reference.at(kSharedFirst));
 }
 
 } // namespace

@@ -4,6 +4,13 @@
 // the way they are defined, with no shortcut at all. The tests compare the library against it
 // and the benchmark measures how far the library is ahead of it. Time arithmetic is done in 128
 // bits and clamped to avTime, which is what "saturating" means in the library.
+//
+// Where it deliberately differs from the literal definition (as the library does): the result
+// duration counts each kept interval only inside the stream, [0, duration), and is never negative;
+// trimming trims only what the stream keeps; and trimming with no cut configured (an empty list or
+// one deleted interval) trims the whole stream, as if it were one kept interval [0, open end).
+// Taken literally, a mark beyond the stream gave a negative duration and trimming then cut
+// nothing, and trimming the default state changed nothing but its offset.
 
 #include <Proc/Settings/SettingsFilterCutController.h>
 
@@ -111,13 +118,23 @@ public:
     avTime GetOverallDuration(avTime duration) const
     {
         if (list.empty() || (list.size() == 1 && list.front().deleted))
-            return duration;
+            return std::max<avTime>(duration, 0);
         avTime total = 0;
         for (const Interval& interval : list)
             if (!interval.deleted)
-                total = Add(
-                    total, Sub(interval.end == OPEN_END ? duration : interval.end, interval.begin));
+            {
+                const avTime begin = std::max<avTime>(interval.begin, 0);
+                const avTime end = StreamEnd(interval, duration);
+                if (end > begin)
+                    total = Add(total, Sub(end, begin));
+            }
         return total;
+    }
+
+    // The end of an interval inside a stream of the given duration.
+    static avTime StreamEnd(const Interval& interval, avTime duration)
+    {
+        return interval.end == OPEN_END ? duration : std::min(interval.end, duration);
     }
 
     // The index of the interval holding t, or nothing where the library throws.
@@ -166,6 +183,13 @@ public:
     void CutToDuration(avTime maxDuration, avTime duration)
     {
         avTime current = GetOverallDuration(duration);
+        if (!IsEnabled())
+        {
+            if (current <= maxDuration)
+                return;
+            list.assign(1, Interval{0, OPEN_END, 0, false});
+            lastFound = -1;
+        }
         std::vector<Interval> kept;
         for (const Interval& interval : list)
             if (!interval.deleted)
@@ -173,8 +197,14 @@ public:
         while (current > maxDuration && !kept.empty())
         {
             const Interval last = kept.back();
-            const avTime lastEnd = last.end == OPEN_END ? duration : last.end;
-            const avTime length = Sub(lastEnd, last.begin);
+            const avTime lastEnd = StreamEnd(last, duration);
+            const avTime lastBegin = std::max<avTime>(last.begin, 0);
+            if (lastEnd <= lastBegin)
+            {
+                kept.pop_back();
+                continue;
+            }
+            const avTime length = Sub(lastEnd, lastBegin);
             const avTime excess = Sub(current, maxDuration);
             if (excess < length)
             {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <random>
@@ -174,6 +176,75 @@ TEST(CutController, CutToDurationTrimsFromTheEnd)
     EXPECT_TRUE(HasIntervals(open, {{0, 90, 0, true}, {90, 94, 90, false}, {94, kOpen, 90, true}}));
 }
 
+// With no cut configured the whole stream is kept, so trimming trims the whole stream: the result
+// has the requested length. The literal reading changed nothing and reported the request done.
+TEST(CutController, TrimmingWithNoCutConfiguredTrimsTheWholeStream)
+{
+    SettingsFilterCutController cut;
+    cut.CutToDuration(10, 100);
+    EXPECT_TRUE(HasIntervals(cut, {{0, 10, 0, false}, {10, kOpen, 0, true}}));
+    EXPECT_EQ(cut.GetOverallDuration(100), 10);
+    EXPECT_EQ(cut.Source2Result(5), 5);
+    EXPECT_TRUE(cut.IsPointDeleted(10));
+    EXPECT_EQ(cut.Result2Source(9), 9);
+
+    // Nothing to trim: the default state stays equal to a fresh object.
+    SettingsFilterCutController fresh;
+    fresh.CutToDuration(100, 100);
+    fresh.CutToDuration(200, 100);
+    EXPECT_EQ(fresh, SettingsFilterCutController());
+    EXPECT_EQ(fresh.GetOverallDuration(100), 100);
+
+    // One deleted interval anywhere also means "no cut configured".
+    SettingsFilterCutController single;
+    single.AddInterval(5, 50, 0, true);
+    single.AddInterval(0, 5, 0, true);
+    single.AddInterval(50, kOpen, 0, true);
+    ASSERT_TRUE(HasIntervals(single, {{0, kOpen, 0, true}}));
+    EXPECT_EQ(single.GetOverallDuration(100), 100);
+    single.CutToDuration(30, 100);
+    EXPECT_TRUE(HasIntervals(single, {{0, 30, 0, false}, {30, kOpen, 0, true}}));
+    EXPECT_EQ(single.GetOverallDuration(100), 30);
+}
+
+// Kept time beyond the stream is no part of the result: each kept interval counts only inside
+// [0, duration), and trimming trims what the stream keeps. The literal reading gave -10 here and
+// then trimmed nothing.
+TEST(CutController, MarksBeyondTheStreamCountNothing)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(10, 20, 0, false);
+    cut.AddInterval(50, kOpen, 0, false);
+    EXPECT_EQ(cut.GetOverallDuration(30), 10);
+    EXPECT_EQ(cut.GetOverallDuration(50), 10);
+    EXPECT_EQ(cut.GetOverallDuration(60), 20);
+    EXPECT_EQ(cut.GetOverallDuration(15), 5);
+    EXPECT_EQ(cut.GetOverallDuration(0), 0);
+    EXPECT_EQ(cut.GetOverallDuration(-10), 0);
+
+    cut.CutToDuration(5, 30);
+    EXPECT_TRUE(HasIntervals(
+        cut, {{0, 10, 0, true}, {10, 15, 10, false}, {15, 50, 10, true}, {50, kOpen, 45, false}}));
+    EXPECT_EQ(cut.GetOverallDuration(30), 5);
+
+    // A kept interval partly beyond the stream is trimmed from the stream's end.
+    SettingsFilterCutController partly;
+    partly.AddInterval(10, 80, 0, false);
+    EXPECT_EQ(partly.GetOverallDuration(40), 30);
+    partly.CutToDuration(20, 40);
+    EXPECT_TRUE(
+        HasIntervals(partly, {{0, 10, 0, true}, {10, 30, 10, false}, {30, kOpen, 10, true}}));
+    EXPECT_EQ(partly.GetOverallDuration(40), 20);
+
+    // Kept time before the stream's start counts nothing either.
+    SettingsFilterCutController early;
+    early.AddInterval(-20, 10, 0, false);
+    EXPECT_EQ(early.GetOverallDuration(100), 10);
+    early.CutToDuration(4, 100);
+    EXPECT_TRUE(HasIntervals(early, {{-20, 4, 0, false}, {4, kOpen, 0, true}}));
+    EXPECT_EQ(early.GetOverallDuration(100), 4);
+}
+
 TEST(CutController, ErrorsAreLogicErrorsAndChangeNothing)
 {
     SettingsFilterCutController cut;
@@ -223,6 +294,30 @@ TEST(CutController, ContractOfTheBaseClass)
     EXPECT_TRUE(created->IsEqualTo(SettingsFilterCutController()));
 }
 
+// Each object's cached interval belongs to its own list: copies, assignments and moves start
+// afresh and never look into another object's list.
+TEST(CutController, CopiesAndMovesKeepTheirOwnCache)
+{
+    SettingsFilterCutController a;
+    a.AddInterval(10, 20, 0, false);
+    SettingsFilterCutController b;
+    b.AddInterval(100, 200, 0, false);
+    EXPECT_EQ(a.GetIntervalIndex(15), 1);
+    EXPECT_EQ(b.GetIntervalIndex(150), 1);
+    a = b; // a's old list is gone
+    EXPECT_EQ(a.GetIntervalIndex(15), 0);
+    EXPECT_EQ(a.GetIntervalBeginTime(150), 100);
+    EXPECT_EQ(a.Result2Source(5), 105);
+    SettingsFilterCutController c = std::move(a);
+    EXPECT_EQ(c.GetIntervalBeginTime(150), 100);
+    a = SettingsFilterCutController();
+    EXPECT_EQ(a.GetIntervalIndex(150), 0);
+    EXPECT_EQ(a, SettingsFilterCutController());
+    const SettingsFilterCutController::Interval& kept = c.GetOptInterval(1);
+    EXPECT_EQ(kept.begin, 100);
+    EXPECT_EQ(kept.offset, 100);
+}
+
 TEST(CutController, ResetReturnsToTheDefault)
 {
     SettingsFilterCutController cut;
@@ -265,7 +360,8 @@ TEST(CutController, TimesAtTheLimitsSaturate)
     all.AddInterval(kMin, kMax, 0, false);
     EXPECT_TRUE(HasIntervals(all, {{kMin, kMax, 0, false}}));
     EXPECT_EQ(all.GetIntervalLength(0), kMax);
-    EXPECT_EQ(all.GetOverallDuration(100), kMax);
+    EXPECT_EQ(all.GetOverallDuration(100), 100); // only [0, 100) is in the stream
+    EXPECT_EQ(all.GetOverallDuration(kMax), kMax);
 
     SettingsFilterCutController none;
     none.AddInterval(kMin, kMax, 0, true);
@@ -275,7 +371,96 @@ TEST(CutController, TimesAtTheLimitsSaturate)
     EXPECT_EQ(none.Source2Result(5), 5 - kMax);
     EXPECT_EQ(none.Source2Result(-5), kMin); // -5 - kMax does not fit
     EXPECT_EQ(none.Result2Source(5 - kMax), 5);
-    EXPECT_EQ(none.GetOverallDuration(0), 10);
+    EXPECT_EQ(none.GetOverallDuration(100), 10);
+    EXPECT_EQ(none.GetOverallDuration(0), 0);
+}
+
+// A list long enough for a tree several levels deep, built from disjoint marks in time order and
+// in random order: the same list either way, and every lookup and mapping agrees with a search of
+// the flat list, for random times and for times in order.
+TEST(CutController, LongListsInAnyOrderAgree)
+{
+    struct Mark
+    {
+        avTime begin;
+        avTime end;
+        bool deleted;
+    };
+    std::mt19937_64 random(99);
+    std::vector<Mark> marks;
+    for (avTime i = 0; i < 20000; ++i)
+    {
+        const avTime begin = i * 1000 + static_cast<avTime>(random() % 400);
+        marks.push_back({begin, begin + 50 + static_cast<avTime>(random() % 500), i % 7 != 3});
+    }
+    SettingsFilterCutController inOrder;
+    SettingsFilterCutController shuffled;
+    inOrder.AddInterval(0, kOpen, 0, false);
+    shuffled.AddInterval(0, kOpen, 0, false);
+    for (const Mark& mark : marks)
+        inOrder.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+    std::shuffle(marks.begin(), marks.end(), random);
+    for (const Mark& mark : marks)
+        shuffled.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+    ASSERT_EQ(Describe(inOrder.GetIntervalList()), Describe(shuffled.GetIntervalList()));
+    ASSERT_TRUE(inOrder == shuffled);
+
+    const std::deque<Interval> list = shuffled.GetIntervalList();
+    ASSERT_GT(list.size(), 30000u);
+    std::vector<avTime> begins;
+    std::vector<avTime> results;
+    avTime offset = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        ASSERT_EQ(list[i].offset, offset) << i;
+        if (i > 0)
+        {
+            ASSERT_EQ(list[i].begin, list[i - 1].end) << i;
+            ASSERT_NE(list[i].deleted, list[i - 1].deleted) << i;
+        }
+        if (list[i].deleted)
+            offset += list[i].end - list[i].begin;
+        begins.push_back(list[i].begin);
+        results.push_back(list[i].begin - list[i].offset);
+    }
+    const avTime last = list.back().begin + 2000;
+    const avTime resultEnd = last - offset;
+    auto check = [&](avTime t, avTime r) -> ::testing::AssertionResult
+    {
+        const size_t i = static_cast<size_t>(std::upper_bound(begins.begin(), begins.end(), t) -
+                                             begins.begin() - 1);
+        const Interval& interval = list[i];
+        if (shuffled.GetIntervalIndex(t) != static_cast<int>(i) ||
+            shuffled.IsPointDeleted(t) != interval.deleted ||
+            shuffled.Source2Result(t) !=
+                (interval.deleted ? interval.begin : t) - interval.offset ||
+            shuffled.GetIntervalBeginTime(t) != interval.begin)
+            return ::testing::AssertionFailure() << "lookup of " << t;
+        const size_t j = static_cast<size_t>(std::upper_bound(results.begin(), results.end(), r) -
+                                             results.begin() - 1);
+        const avTime expected =
+            list[j].deleted || list[j].offset + r >= list[j].end ? kNoTime : list[j].offset + r;
+        if (shuffled.Result2Source(r) != expected)
+            return ::testing::AssertionFailure() << "Result2Source(" << r << ") "
+                                                 << shuffled.Result2Source(r) << " vs " << expected;
+        const SettingsFilterCutController::Interval& at =
+            shuffled.GetOptInterval(static_cast<int>(i));
+        if (at.begin != interval.begin || at.offset != interval.offset)
+            return ::testing::AssertionFailure() << "GetOptInterval(" << i << ")";
+        return ::testing::AssertionSuccess();
+    };
+    for (int k = 0; k < 20000; ++k)
+        ASSERT_TRUE(check(static_cast<avTime>(random() % static_cast<uint64_t>(last)),
+                          static_cast<avTime>(random() % static_cast<uint64_t>(resultEnd))));
+    // In time order: the cached interval and the ones after it.
+    for (avTime t = 0, r = 0; t < last; t += 37, r += 13)
+        ASSERT_TRUE(check(t, std::min(r, resultEnd - 1)));
+
+    // Trimming both the same way keeps them the same.
+    inOrder.CutToDuration(resultEnd / 2, last);
+    shuffled.CutToDuration(resultEnd / 2, last);
+    EXPECT_TRUE(inOrder == shuffled);
+    EXPECT_EQ(shuffled.GetOverallDuration(last), resultEnd / 2);
 }
 
 // Random mark sequences, compared step by step against the naive version.

@@ -25,11 +25,11 @@ KORVEL_REGISTER_SETTINGS(SettingsFilterCutController)
 // So a span's flag can differ from the list's only around the new mark, or for a one-tick span
 // at a negative time: there the midpoint, a sum halved toward zero, rounds up to the span's end
 // and takes the flag found at the end. The rebuild therefore recomputes only small windows of
-// the list (the mark's range, found by galloping from the list's end, and the one-tick negative
-// intervals whose flag moves) with one neighbour on each side for the merge, then the offsets
-// behind the first window, stopping as soon as one comes out unchanged. A change costs the
-// intervals it touches, the offsets behind them and a pass over the intervals that begin before
-// 0 (normally none).
+// the list (the mark's range, found by searching the tree, and the one-tick negative intervals
+// whose flag moves) with one neighbour on each side for the merge, and replaces them in the
+// tree. The tree derives every offset from the deleted lengths it keeps per subtree, so nothing
+// behind a change is rewritten. A change costs the depth of the tree, the intervals it touches
+// and a pass over the intervals that begin before 0 (normally none).
 //
 // All time arithmetic saturates at the limits of avTime.
 
@@ -37,7 +37,7 @@ namespace
 {
 
 using Interval = SettingsFilterCutController::Interval;
-using List = std::deque<Interval>;
+using Tree = CutIntervalTree;
 
 constexpr avTime kMax = std::numeric_limits<avTime>::max();
 constexpr avTime kMin = std::numeric_limits<avTime>::min();
@@ -60,86 +60,43 @@ avTime SatSub(avTime a, avTime b)
     return a - b;
 }
 
-avTime Length(const Interval& interval)
+// The end of an interval inside a stream of the given duration: the open end is the stream's
+// end, and no interval reaches beyond it.
+avTime StreamEnd(avTime end, avTime duration)
 {
-    return SatSub(interval.end, interval.begin);
+    return end == SettingsFilterCutController::OPEN_END ? duration : std::min(end, duration);
 }
 
-// The offset of the interval that follows `interval`.
-avTime NextOffset(const Interval& interval)
+// A few consecutive intervals of the list, [first, first + count), read out of the tree for one
+// window's recomputation into `storage`, addressed by their index in the whole list.
+class Slice
 {
-    return interval.deleted ? SatAdd(interval.offset, Length(interval)) : interval.offset;
-}
-
-void Prefetch(const void* address)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(address);
-#else
-    (void)address;
-#endif
-}
-
-// Index of the last interval in [from, from + count) whose key is at most t, given that the
-// first one's is and that keys never decrease. Branch-free halving; both possible next probes
-// are fetched ahead, which hides most of the memory latency on long lists.
-template <class Key>
-size_t LastAtOrBefore(const List& list, size_t from, size_t count, avTime t, Key key)
-{
-    size_t low = from;
-    while (count > 1)
+public:
+    // `cursor` is at interval `first`.
+    Slice(const Tree& tree, Tree::Cursor cursor, size_t first, size_t last,
+          std::vector<Tree::Item>& storage)
+        : m_first(first), m_size(tree.Size()), m_items(storage)
     {
-        const size_t half = count / 2;
-        const size_t next = (count - half) / 2;
-        Prefetch(&list[low + next]);
-        Prefetch(&list[low + half + next]);
-        low = key(list[low + half]) <= t ? low + half : low;
-        count -= half;
+        m_items.clear();
+        for (size_t i = first; i < last && tree.Valid(cursor); ++i, tree.Next(cursor))
+        {
+            const Tree::Found found = tree.Get(cursor);
+            m_items.push_back({found.begin, found.end, found.deleted});
+        }
     }
-    return low;
-}
 
-avTime BeginOf(const Interval& interval)
-{
-    return interval.begin;
-}
+    size_t size() const { return m_size; }
+    const Tree::Item& operator[](size_t j) const { return m_items[j - m_first]; }
+    const Tree::Item& back() const { return (*this)[m_size - 1]; }
 
-// Index of the last interval in [from, to) whose begin is at most t, or from - 1. The list is
-// sorted.
-ptrdiff_t LastBeginAtOrBefore(const List& list, size_t from, size_t to, avTime t)
-{
-    if (from >= to || list[from].begin > t)
-        return static_cast<ptrdiff_t>(from) - 1;
-    return static_cast<ptrdiff_t>(LastAtOrBefore(list, from, to - from, t, BeginOf));
-}
-
-// The same over the intervals below `limit` (whose begin is above t, or which is the size),
-// galloping down from `limit`: marks mostly arrive near the end of the list, where this takes a
-// few steps instead of a search of the whole list.
-ptrdiff_t LastBeginAtOrBeforeBelow(const List& list, size_t limit, avTime t)
-{
-    size_t high = limit;
-    size_t step = 1;
-    while (high > 0)
-    {
-        const size_t low = high > step ? high - step : 0;
-        if (list[low].begin <= t)
-            return LastBeginAtOrBefore(list, low, high, t);
-        high = low;
-        step *= 2;
-    }
-    return -1;
-}
-
-// Index of the interval of a normalised list that holds t, or -1.
-ptrdiff_t FindInterval(const List& list, avTime t)
-{
-    const ptrdiff_t i = LastBeginAtOrBefore(list, 0, list.size(), t);
-    return i >= 0 && t < list[static_cast<size_t>(i)].end ? i : -1;
-}
+private:
+    size_t m_first;
+    size_t m_size;
+    std::vector<Tree::Item>& m_items;
+};
 
 // Boundary `j` of a normalised, non-empty list: the begin of interval j, or the end of the last.
-avTime Boundary(const List& list, size_t j)
+avTime Boundary(const Slice& list, size_t j)
 {
     return j < list.size() ? list[j].begin : list.back().end;
 }
@@ -163,15 +120,44 @@ struct Window
     size_t last;
 };
 
-// The replacement of old intervals [from, to) by `intervals` (offsets filled in later).
+// The replacement of old intervals [from, to) by `count` intervals of Scratch::intervals, from
+// `first` on.
 struct Patch
 {
     size_t from;
     size_t to;
-    std::vector<Interval> intervals;
+    size_t first;
+    size_t count;
+    Tree::Cursor at; // at `from`, while the tree is unchanged
 };
 
-Patch Recompute(const List& list, const Mark* mark, const Window& window)
+// The rebuild's temporary lists, kept per thread so that a change allocates nothing in the common
+// case; released after a change that made them large.
+struct Scratch
+{
+    std::vector<Window> windows;
+    std::vector<Window> joined;
+    std::vector<Patch> patches;
+    std::vector<Tree::Item> slice;
+    std::vector<Tree::Item> intervals;
+    std::vector<PointInfo> points;
+    std::vector<PointInfo> kept;
+
+    void Release()
+    {
+        constexpr size_t kKeep = 4096;
+        if (slice.capacity() > kKeep || intervals.capacity() > kKeep || points.capacity() > kKeep)
+            *this = Scratch();
+    }
+};
+
+Scratch& ThreadScratch()
+{
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
+Patch Recompute(const Slice& list, const Mark* mark, const Window& window, Scratch& scratch)
 {
     const size_t n = list.size();
     const size_t a = window.first;
@@ -179,8 +165,8 @@ Patch Recompute(const List& list, const Mark* mark, const Window& window)
 
     // The window's boundaries, and the mark's where they fall inside the window's span (which
     // is open toward the outside at either end of the list).
-    std::vector<PointInfo> points;
-    points.reserve(b - a + 3);
+    std::vector<PointInfo>& points = scratch.points;
+    points.clear();
     for (size_t j = a; j <= b; ++j)
         points.push_back({Boundary(list, j), false});
     if (mark)
@@ -218,9 +204,9 @@ Patch Recompute(const List& list, const Mark* mark, const Window& window)
 
     // The neighbours outside the window keep their flags; take them in so that the merge can
     // join them. The last point of the sequence closes the last interval and is always kept.
-    Patch patch{a, b, {}};
-    std::vector<PointInfo> kept;
-    kept.reserve(points.size() + 2);
+    Patch patch{a, b, scratch.intervals.size(), 0, {}};
+    std::vector<PointInfo>& kept = scratch.kept;
+    kept.clear();
     if (a > 0)
     {
         patch.from = a - 1;
@@ -236,77 +222,75 @@ Patch Recompute(const List& list, const Mark* mark, const Window& window)
         if (i + 1 == points.size() || kept.empty() || kept.back().deleted != points[i].deleted)
             kept.push_back(points[i]);
 
-    patch.intervals.reserve(kept.size());
     for (size_t i = 0; i + 1 < kept.size(); ++i)
-        patch.intervals.push_back({kept[i].time, kept[i + 1].time, 0, kept[i].deleted});
+        scratch.intervals.push_back({kept[i].time, kept[i + 1].time, kept[i].deleted});
+    patch.count = scratch.intervals.size() - patch.first;
     return patch;
 }
 
-void Apply(List& list, const Patch& patch)
+void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
 {
-    const size_t common = std::min(patch.to - patch.from, patch.intervals.size());
-    std::copy_n(patch.intervals.begin(), common, list.begin() + patch.from);
-    const auto at = list.begin() + static_cast<ptrdiff_t>(patch.from + common);
-    if (patch.intervals.size() > common)
-        list.insert(at, patch.intervals.begin() + static_cast<ptrdiff_t>(common),
-                    patch.intervals.end());
-    else
-        list.erase(at, list.begin() + static_cast<ptrdiff_t>(patch.to));
-}
-
-void Rebuild(List& list, const Mark* mark)
-{
-    if (list.empty())
+    if (list.Empty())
     {
         if (!mark || mark->begin == mark->end)
             return;
         const avTime low = std::min(mark->begin, mark->end);
         const avTime high = std::max(mark->begin, mark->end);
         const avTime m = SettingsFilterCutController::Midpoint(low, high);
-        list.push_back({low, high, 0, MarkHolds(mark, m) && mark->deleted});
+        list.Assign({{low, high, MarkHolds(mark, m) && mark->deleted}});
         return;
     }
 
-    const size_t n = list.size();
-    std::vector<Window> windows;
+    const size_t n = list.Size();
+    std::vector<Window>& windows = scratch.windows;
+    windows.clear();
     // One-tick intervals at negative times whose flag moves: their midpoint is their end, held
     // by the next interval (or by the mark, or by nothing).
-    for (size_t j = 0; j < n && list[j].begin < 0; ++j)
+    Tree::Cursor cursor = list.First();
+    for (size_t j = 0; list.Valid(cursor); ++j)
     {
-        if (list[j].end != list[j].begin + 1)
+        const Tree::Found interval = list.Get(cursor);
+        if (interval.begin >= 0)
+            break;
+        const bool hasNext = list.Next(cursor);
+        if (interval.end != interval.begin + 1)
             continue;
         const bool flag =
-            MarkHolds(mark, list[j].end) ? mark->deleted : j + 1 < n && list[j + 1].deleted;
-        if (flag != list[j].deleted)
+            MarkHolds(mark, interval.end) ? mark->deleted : hasNext && list.Get(cursor).deleted;
+        if (flag != interval.deleted)
             windows.push_back({j, j + 1});
     }
+    Tree::Cursor markFirst; // at the interval before the mark's window, where there is one
     if (mark)
     {
         // The intervals from the one holding the mark's lower boundary to the one holding its
-        // upper boundary, or up to the list's end where a boundary lies outside it.
+        // upper boundary, or up to the list's end where a boundary lies outside it. One search;
+        // the lower boundary is found by walking back over the intervals the mark covers.
         const avTime low = std::min(mark->begin, mark->end);
         const avTime high = std::max(mark->begin, mark->end);
-        const ptrdiff_t highIndex = LastBeginAtOrBeforeBelow(list, n, high);
-        const ptrdiff_t lowIndex =
-            LastBeginAtOrBeforeBelow(list, static_cast<size_t>(highIndex + 1), low);
+        const Tree::Cursor highAt = list.LastBeginAtOrBefore(high, true);
+        const size_t highEnd = list.Valid(highAt) ? highAt.index + 1 : 0;
+        Tree::Cursor lowAt = highAt;
+        while (list.Valid(lowAt) && list.Get(lowAt).begin > low)
+            list.Previous(lowAt);
         size_t first = 0;
-        if (lowIndex >= 0)
-            first =
-                low < list[static_cast<size_t>(lowIndex)].end ? static_cast<size_t>(lowIndex) : n;
-        windows.push_back({first, static_cast<size_t>(highIndex + 1)});
+        if (list.Valid(lowAt))
+        {
+            first = low < list.Get(lowAt).end ? lowAt.index : n;
+            markFirst = first == n ? highAt : lowAt;
+            if (first != n && first > 0)
+                list.Previous(markFirst);
+        }
+        windows.push_back({first, highEnd});
     }
-    const bool offsetsValid = list.front().offset == 0;
     if (windows.empty())
-    {
-        if (offsetsValid)
-            return;
-        windows.push_back({0, 0}); // only the offsets need recomputing
-    }
+        return;
 
     // Windows closer than two unchanged intervals would share a neighbour: join them.
     std::sort(windows.begin(), windows.end(),
               [](const Window& x, const Window& y) { return x.first < y.first; });
-    std::vector<Window> joined{windows.front()};
+    std::vector<Window>& joined = scratch.joined;
+    joined.assign(1, windows.front());
     for (size_t i = 1; i < windows.size(); ++i)
     {
         if (windows[i].first <= joined.back().last + 1)
@@ -315,52 +299,34 @@ void Rebuild(List& list, const Mark* mark)
             joined.push_back(windows[i]);
     }
 
-    std::vector<Patch> patches;
-    patches.reserve(joined.size());
+    std::vector<Patch>& patches = scratch.patches;
+    patches.clear();
+    scratch.intervals.clear();
     for (const Window& window : joined)
-        patches.push_back(Recompute(list, mark, window));
-
-    const avTime oldTotal = NextOffset(list.back());
-    // From the right, so that the indices of the patches to the left stay valid.
-    ptrdiff_t growth = 0;
+    {
+        // The window and one neighbour on each side.
+        const size_t first = window.first > 0 ? window.first - 1 : 0;
+        const Tree::Cursor at = list.Valid(markFirst) && markFirst.index == first
+                                    ? markFirst
+                                    : (first == 0 ? list.First() : list.CursorAt(first));
+        const Slice slice(list, at, first, std::min(window.last + 1, n), scratch.slice);
+        patches.push_back(Recompute(slice, mark, window, scratch));
+        if (patches.back().from == first)
+            patches.back().at = at;
+    }
+    // From the right, so that the indices of the patches to the left stay valid; the cursor of
+    // the first one replaced is still good.
     for (auto it = patches.rbegin(); it != patches.rend(); ++it)
-    {
-        Apply(list, *it);
-        growth += static_cast<ptrdiff_t>(it->intervals.size()) -
-                  static_cast<ptrdiff_t>(it->to - it->from);
-    }
-    const size_t changedEnd =
-        static_cast<size_t>(static_cast<ptrdiff_t>(patches.back().to) + growth);
+        list.Replace(it->from, it->to, scratch.intervals.data() + it->first, it->count,
+                     it == patches.rbegin() ? &it->at : nullptr);
+}
 
-    // Offsets: recomputed through the changed part; behind it the intervals are the old ones.
-    const size_t size = list.size();
-    size_t i = offsetsValid ? patches.front().from : 0;
-    avTime offset = i == 0 ? 0 : NextOffset(list[i - 1]);
-    for (; i < size && (i < changedEnd || !offsetsValid); ++i)
-    {
-        list[i].offset = offset;
-        if (list[i].deleted)
-            offset = SatAdd(offset, Length(list[i]));
-    }
-    if (i == size || list[i].offset == offset)
-        return;
-    // Where no sum saturated before and none will, the old offsets behind just shift.
-    const avTime rest = oldTotal - list[i].offset;
-    if (oldTotal < kMax && offset < kMax && SatAdd(offset, rest) < kMax)
-    {
-        const avTime delta = offset - list[i].offset;
-        for (auto it = list.begin() + static_cast<ptrdiff_t>(i); it != list.end(); ++it)
-            it->offset += delta;
-        return;
-    }
-    for (; i < size; ++i)
-    {
-        if (list[i].offset == offset)
-            break; // unchanged from here on
-        list[i].offset = offset;
-        if (list[i].deleted)
-            offset = SatAdd(offset, Length(list[i]));
-    }
+// The rebuild with the calling thread's scratch lists.
+void Rebuild(Tree& list, const Mark* mark)
+{
+    Scratch& scratch = ThreadScratch();
+    Rebuild(list, mark, scratch);
+    scratch.Release();
 }
 
 } // namespace
@@ -400,61 +366,106 @@ bool SettingsFilterCutController::IsEqualTo(const Settings& other) const
 // The cached index is not compared.
 bool SettingsFilterCutController::operator==(const SettingsFilterCutController& other) const
 {
-    if (m_intervals.size() != other.m_intervals.size())
+    if (m_intervals.Size() != other.m_intervals.Size())
         return false;
-    for (size_t i = 0; i < m_intervals.size(); ++i)
+    Tree::Cursor a = m_intervals.First();
+    Tree::Cursor b = other.m_intervals.First();
+    for (; m_intervals.Valid(a); m_intervals.Next(a), other.m_intervals.Next(b))
     {
-        const Interval& a = m_intervals[i];
-        const Interval& b = other.m_intervals[i];
-        if (a.begin != b.begin || a.end != b.end || a.offset != b.offset || a.deleted != b.deleted)
+        const Interval x = ToInterval(m_intervals.Get(a));
+        const Interval y = other.ToInterval(other.m_intervals.Get(b));
+        if (x.begin != y.begin || x.end != y.end || x.offset != y.offset || x.deleted != y.deleted)
             return false;
     }
     return true;
+}
+
+SettingsFilterCutController::Interval
+SettingsFilterCutController::ToInterval(const CutIntervalTree::Found& found) const
+{
+    return {found.begin, found.end, m_defaultOffset ? NO_TIME : found.offset, found.deleted};
+}
+
+void SettingsFilterCutController::Changed()
+{
+    m_lastFoundIndex = -1;
+    m_caches.cursor = {};
+    if (m_caches.listValid)
+    {
+        std::deque<Interval>().swap(m_caches.list);
+        m_caches.listValid = false;
+    }
+    if (!m_caches.byIndex.empty())
+        m_caches.byIndex.clear();
 }
 
 void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, bool deleted)
 {
     // The offset argument is intended to have no effect: the rebuild recomputes every offset.
     const Mark mark{begin, end, deleted};
-    m_lastFoundIndex = -1;
+    Changed();
     Rebuild(m_intervals, &mark);
+    m_defaultOffset = false;
 }
 
 void SettingsFilterCutController::UpdateOptimizedList()
 {
-    m_lastFoundIndex = -1;
+    Changed();
     Rebuild(m_intervals, nullptr);
+    m_defaultOffset = false;
 }
 
 void SettingsFilterCutController::Reset()
 {
-    m_intervals.assign(1, Interval{0, OPEN_END, NO_TIME, true});
-    m_lastFoundIndex = -1;
+    Changed();
+    m_intervals.Assign({{0, OPEN_END, true}});
+    m_defaultOffset = true;
 }
 
 void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime duration)
 {
     avTime current = GetOverallDuration(duration);
+    if (!IsEnabled())
+    {
+        // No cut configured means the whole stream is kept, so trimming trims the whole stream:
+        // as if the list were one kept interval from 0 to the open end. Taken literally the
+        // list has no kept interval and nothing would be trimmed.
+        if (current <= maxDuration)
+            return; // nothing to trim; the state stays the default one
+        Changed();
+        m_intervals.Assign({{0, OPEN_END, false}});
+        m_defaultOffset = false;
+    }
     if (current > maxDuration)
     {
-        std::vector<Interval> kept;
-        for (const Interval& interval : m_intervals)
+        std::vector<Tree::Found> kept;
+        for (Tree::Cursor at = m_intervals.First(); m_intervals.Valid(at); m_intervals.Next(at))
+        {
+            const Tree::Found interval = m_intervals.Get(at);
             if (!interval.deleted)
                 kept.push_back(interval);
+        }
         while (current > maxDuration && !kept.empty())
         {
-            const Interval last = kept.back();
-            const avTime lastEnd = last.end == OPEN_END ? duration : last.end;
-            const avTime length = SatSub(lastEnd, last.begin);
+            // Only the part inside the stream, [0, duration), counts and is trimmed.
+            const Tree::Found last = kept.back();
+            const avTime lastEnd = StreamEnd(last.end, duration);
+            const avTime lastBegin = std::max<avTime>(last.begin, 0);
+            if (lastEnd <= lastBegin)
+            {
+                kept.pop_back(); // wholly beyond the stream: trimming it changes nothing
+                continue;
+            }
+            const avTime length = lastEnd - lastBegin;
             const avTime excess = SatSub(current, maxDuration);
             if (excess < length)
             {
-                AddInterval(SatSub(lastEnd, excess), last.end, last.offset, true);
+                AddInterval(lastEnd - excess, last.end, last.offset, true);
                 break;
             }
             AddInterval(last.begin, last.end, last.offset, true);
             kept.pop_back();
-            current = SatSub(current, length);
+            current -= length;
         }
     }
     UpdateOptimizedList();
@@ -462,81 +473,127 @@ void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime durat
 
 bool SettingsFilterCutController::IsEnabled() const
 {
-    if (m_intervals.empty())
+    if (m_intervals.Empty())
         return false;
-    return m_intervals.size() >= 2 || !m_intervals.front().deleted;
+    return m_intervals.Size() >= 2 || !m_intervals.Get(m_intervals.First()).deleted;
 }
 
 avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
 {
-    if (m_intervals.empty() || (m_intervals.size() == 1 && m_intervals.front().deleted))
-        return duration;
+    // A duration is never negative.
+    if (!IsEnabled())
+        return std::max<avTime>(duration, 0);
+    // Each kept interval counts only inside the stream, [0, duration): kept time beyond the
+    // stream's end (or before its start) is no part of the result.
     avTime total = 0;
-    for (const Interval& interval : m_intervals)
-        if (!interval.deleted)
-        {
-            const avTime end = interval.end == OPEN_END ? duration : interval.end;
-            total = SatAdd(total, SatSub(end, interval.begin));
-        }
+    for (Tree::Cursor at = m_intervals.First(); m_intervals.Valid(at); m_intervals.Next(at))
+    {
+        const Tree::Found interval = m_intervals.Get(at);
+        if (interval.deleted)
+            continue;
+        const avTime begin = std::max<avTime>(interval.begin, 0);
+        const avTime end = StreamEnd(interval.end, duration);
+        if (end > begin)
+            total = SatAdd(total, end - begin);
+    }
     return total;
+}
+
+// The interval that holds t, through the cache (the interval of the last look-up, then the one
+// after it) or a search of the tree; the cache is updated.
+CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
+{
+    if (t < 0)
+        t = 0;
+    if (m_intervals.Valid(m_caches.cursor))
+    {
+        const Tree::Found& found = m_caches.found;
+        if (found.begin <= t && t < found.end)
+            return found;
+        // Consecutive times usually step into the next interval. Intervals never overlap, so
+        // this finds the same interval as the search.
+        Tree::Cursor next = m_caches.cursor;
+        if (found.end <= t && m_intervals.Next(next))
+        {
+            const Tree::Found after = m_intervals.Get(next);
+            if (t < after.end)
+            {
+                Cache(next, after);
+                return after;
+            }
+        }
+    }
+    const Tree::Cursor at = m_intervals.LastBeginAtOrBefore(t);
+    if (!m_intervals.Valid(at) || t >= m_intervals.Get(at).end)
+        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
+    const Tree::Found found = m_intervals.Get(at);
+    Cache(at, found);
+    return found;
+}
+
+void SettingsFilterCutController::Cache(const CutIntervalTree::Cursor& at,
+                                        const CutIntervalTree::Found& found) const
+{
+    m_caches.cursor = at;
+    m_caches.found = found;
+    m_lastFoundIndex = static_cast<int>(found.index);
 }
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
 {
-    if (t < 0)
-        t = 0;
-    const size_t size = m_intervals.size();
-    if (m_lastFoundIndex >= 0 && static_cast<size_t>(m_lastFoundIndex) < size)
-    {
-        const size_t cached = static_cast<size_t>(m_lastFoundIndex);
-        if (TimeInInterval(t, m_intervals[cached]))
-            return m_lastFoundIndex;
-        // Consecutive times usually step into the next interval. Intervals never overlap, so
-        // this finds the same interval as the search.
-        if (cached + 1 < size && TimeInInterval(t, m_intervals[cached + 1]))
-            return ++m_lastFoundIndex;
-    }
-    const ptrdiff_t found = FindInterval(m_intervals, t);
-    if (found < 0)
-        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
-    m_lastFoundIndex = static_cast<int>(found);
-    return m_lastFoundIndex;
+    return static_cast<int>(Lookup(t).index);
 }
 
 const SettingsFilterCutController::Interval&
 SettingsFilterCutController::GetOptInterval(int index) const
 {
-    if (m_intervals.empty())
+    if (m_intervals.Empty())
         KORVEL_THROW_LOGIC("No intervals created");
-    if (index < 0 || static_cast<size_t>(index) >= m_intervals.size())
+    if (index < 0 || static_cast<size_t>(index) >= m_intervals.Size())
         KORVEL_THROW_LOGIC("Incorrect interval index");
-    return m_intervals[static_cast<size_t>(index)];
+    const auto [it, added] = m_caches.byIndex.try_emplace(static_cast<size_t>(index));
+    if (added)
+        it->second = ToInterval(m_intervals.At(static_cast<size_t>(index)));
+    return it->second;
+}
+
+const std::deque<SettingsFilterCutController::Interval>&
+SettingsFilterCutController::GetIntervalList() const
+{
+    if (!m_caches.listValid)
+    {
+        m_caches.list.clear();
+        for (Tree::Cursor at = m_intervals.First(); m_intervals.Valid(at); m_intervals.Next(at))
+            m_caches.list.push_back(ToInterval(m_intervals.Get(at)));
+        m_caches.listValid = true;
+    }
+    return m_caches.list;
 }
 
 avTime SettingsFilterCutController::Source2Result(avTime t) const
 {
-    const Interval& interval = m_intervals[static_cast<size_t>(GetIntervalIndex(t))];
+    const Interval interval = ToInterval(Lookup(t));
     return SatSub(interval.deleted ? interval.begin : t, interval.offset);
 }
 
 avTime SettingsFilterCutController::Result2Source(avTime t) const
 {
-    if (m_intervals.empty())
+    if (m_intervals.Empty())
         return NO_TIME;
-    if (m_intervals.size() == 1)
-        return m_intervals.front().deleted ? NO_TIME : t;
+    if (m_intervals.Size() == 1)
+        return m_intervals.Get(m_intervals.First()).deleted ? NO_TIME : t;
 
-    const Interval& back = m_intervals.back();
-    if (NextOffset(back) == kMax)
+    if (m_intervals.TotalDeleted() == kMax)
     {
         // The deleted total may have saturated, so the result positions need not be monotonic:
         // search from the front.
-        for (const Interval& interval : m_intervals)
+        for (Tree::Cursor at = m_intervals.First(); m_intervals.Valid(at); m_intervals.Next(at))
         {
+            const Tree::Found interval = m_intervals.Get(at);
             if (interval.deleted)
                 continue;
             const avTime s = SatAdd(interval.offset, t);
-            if (TimeInInterval(s, interval))
+            if (interval.begin <= s && s < interval.end)
                 return s;
         }
         return NO_TIME;
@@ -544,12 +601,37 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
 
     // Exact offsets: the result position of each begin, begin - offset, never decreases along
     // the list (a deleted interval shares it with its successor), so the only candidate is the
-    // last interval whose result position is at most t.
-    if (m_intervals.front().begin > t)
+    // last interval whose result position is at most t. In time order that is usually the
+    // cached interval or the kept one after it.
+    if (m_intervals.Valid(m_caches.cursor))
+    {
+        Tree::Cursor at = m_caches.cursor;
+        Tree::Found interval = m_caches.found;
+        for (int step = 0; step < 3; ++step)
+        {
+            if (step > 0)
+                interval = m_intervals.Get(at);
+            if (!interval.deleted)
+            {
+                const avTime s = SatAdd(interval.offset, t);
+                if (interval.begin - interval.offset > t)
+                    break; // before this interval: search
+                if (s < interval.end)
+                {
+                    if (step > 0)
+                        Cache(at, interval);
+                    return s;
+                }
+            }
+            if (!m_intervals.Next(at))
+                break;
+        }
+    }
+    const Tree::Cursor at = m_intervals.LastResultAtOrBefore(t);
+    if (!m_intervals.Valid(at))
         return NO_TIME;
-    const size_t low = LastAtOrBefore(m_intervals, 0, m_intervals.size(), t,
-                                      [](const Interval& i) { return i.begin - i.offset; });
-    const Interval& interval = m_intervals[low];
+    const Tree::Found interval = m_intervals.Get(at);
+    Cache(at, interval);
     if (interval.deleted)
         return NO_TIME;
     const avTime s = SatAdd(interval.offset, t);
@@ -558,22 +640,23 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
 
 bool SettingsFilterCutController::IsPointDeleted(avTime t) const
 {
-    return m_intervals[static_cast<size_t>(GetIntervalIndex(t))].deleted;
+    return Lookup(t).deleted;
 }
 
 avTime SettingsFilterCutController::GetIntervalLength(avTime t) const
 {
-    return Length(m_intervals[static_cast<size_t>(GetIntervalIndex(t))]);
+    const Tree::Found interval = Lookup(t);
+    return SatSub(interval.end, interval.begin);
 }
 
 avTime SettingsFilterCutController::GetIntervalBeginTime(avTime t) const
 {
-    return m_intervals[static_cast<size_t>(GetIntervalIndex(t))].begin;
+    return Lookup(t).begin;
 }
 
 avTime SettingsFilterCutController::GetIntervalEndTime(avTime t) const
 {
-    return m_intervals[static_cast<size_t>(GetIntervalIndex(t))].end;
+    return Lookup(t).end;
 }
 
 } // namespace Korvel::Proc

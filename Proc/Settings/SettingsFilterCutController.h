@@ -1,12 +1,14 @@
 #pragma once
 
 #include <Conf/AvTime.h>
+#include <Proc/Settings/CutIntervalTree.h>
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/Settings.h>
 
 #include <deque>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace Korvel::Proc
 {
@@ -25,6 +27,11 @@ struct PointInfo
 // deleted length before it. Keeps the default Deserialize: there is no option-string form.
 //
 // Arithmetic on times saturates at the limits of avTime instead of overflowing.
+//
+// The list is kept in a tree (CutIntervalTree) that stores no offsets, so a mark anywhere costs
+// about the logarithm of the list's length plus the intervals it touches. Lookups by source or
+// result time descend the tree in logarithmic time, and consecutive lookups in time order take
+// the cached interval or the one after it in constant time.
 //
 // Lookups are const but update a cached interval index: concurrent lookups on one object need
 // the caller's synchronisation.
@@ -61,37 +68,85 @@ public:
     void UpdateOptimizedList();
     // Back to the default state: everything deleted, meaning "no cut configured".
     void Reset();
-    // Deletes from the end of the result until it is at most maxDuration long.
+    // Deletes from the end of the result until it is at most maxDuration long, trimming only
+    // what a stream of the given duration keeps (kept time beyond it is left alone). With no cut
+    // configured the whole stream counts as kept, so it is trimmed to [0, maxDuration).
     void CutToDuration(avTime maxDuration, avTime duration);
 
     bool IsEnabled() const;
-    // The result duration of a stream of the given duration.
+    // The result duration of a stream of the given duration, never negative: the duration itself
+    // with no cut configured, else the kept time inside [0, duration).
     avTime GetOverallDuration(avTime duration) const;
     // Index of the interval that holds t (negative t counts as 0); throws std::logic_error
     // when no interval holds it, leaving the object unchanged. Tries the cached index and the
     // one after it, then searches in logarithmic time. The operations below that take a source
     // time use it.
     int GetIntervalIndex(avTime t) const;
-    // Throws std::logic_error on an empty list or an index out of range.
+    // Throws std::logic_error on an empty list or an index out of range. Logarithmic; the
+    // reference stays valid until the object changes.
     const Interval& GetOptInterval(int index) const;
     // The result time of source time t; a deleted time maps to where its cut happens.
     avTime Source2Result(avTime t) const;
-    // The source time of result time t, or NO_TIME; logarithmic, the cache is not used.
+    // The source time of result time t, or NO_TIME. Tries the cached interval and the next kept
+    // one, then searches in logarithmic time (linear where the deleted total saturates).
     avTime Result2Source(avTime t) const;
     bool IsPointDeleted(avTime t) const;
     avTime GetIntervalLength(avTime t) const;
     avTime GetIntervalBeginTime(avTime t) const;
     avTime GetIntervalEndTime(avTime t) const;
 
-    const std::deque<Interval>& GetIntervalList() const { return m_intervals; }
+    // The whole list, copied out of the tree on the first call after a change (linear); the
+    // reference stays valid until the object changes.
+    const std::deque<Interval>& GetIntervalList() const;
 
     // The midpoint the rebuild uses between two boundaries: (a + b) / 2 rounded toward zero,
     // exact also where the sum does not fit in avTime.
     static avTime Midpoint(avTime a, avTime b);
 
 private:
-    std::deque<Interval> m_intervals;
+    // Copied, assigned or moved, both objects start again with empty caches: a cursor points
+    // into the tree it was taken from.
+    struct Caches
+    {
+        Caches() = default;
+        Caches(const Caches&) {}
+        Caches(Caches&& other) noexcept { other.Clear(); }
+        Caches& operator=(const Caches&)
+        {
+            Clear();
+            return *this;
+        }
+        Caches& operator=(Caches&& other) noexcept
+        {
+            Clear();
+            other.Clear();
+            return *this;
+        }
+        void Clear() noexcept
+        {
+            cursor = {};
+            list.clear();
+            listValid = false;
+            byIndex.clear();
+        }
+
+        CutIntervalTree::Cursor cursor; // the interval at the last found index, when valid
+        CutIntervalTree::Found found;   // and what it holds
+        std::deque<Interval> list;
+        bool listValid = false;
+        std::unordered_map<size_t, Interval> byIndex;
+    };
+
+    Interval ToInterval(const CutIntervalTree::Found& found) const;
+    CutIntervalTree::Found Lookup(avTime t) const;
+    void Cache(const CutIntervalTree::Cursor& at, const CutIntervalTree::Found& found) const;
+    void Changed();
+
+    CutIntervalTree m_intervals;
+    // The default state's one interval has the no-time value as its offset, not its derived one.
+    bool m_defaultOffset = false;
     mutable int m_lastFoundIndex = -1;
+    mutable Caches m_caches;
 };
 
 // begin <= t < end.
