@@ -7,21 +7,23 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 tests=()
+targets=()
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build/asan
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON \
           -DKORVEL_BUILD_BENCHMARKS=OFF
 elif [ "${1:-}" = "--thread-sanitize" ]; then
     dir=build/tsan
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE_THREAD=ON \
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE_THREAD=ON \
           -DKORVEL_BUILD_BENCHMARKS=OFF
+    targets=(--target korvel_tests)
     tests=(-R '^unit$') # the installed consumer would need the sanitizer's runtime too
     export TSAN_OPTIONS=halt_on_error=1
 else
     dir=build/tests
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$dir" -j "$jobs"
+cmake --build "$dir" -j "$jobs" "${targets[@]}"
 export KORVEL_REQUIRE_COMMA_LOCALE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
