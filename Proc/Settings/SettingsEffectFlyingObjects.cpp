@@ -109,7 +109,8 @@ const InitialParams& SettingsEffectFlyingObjects::GetInitialParams(std::size_t i
 }
 
 SettingsEffectFlyingObjects::ObjectDescription
-SettingsEffectFlyingObjects::GetDescription(std::size_t index, double time, double aspect) const
+SettingsEffectFlyingObjects::GetDescription(std::size_t index, double time,
+                                            double aspect) const noexcept
 {
     const InitialParams& e = GetInitialParams(index);
     const double size = e.p5 * 0.1 * m_scale;

@@ -87,7 +87,7 @@ public:
 
     // Object `index` (entries above the last use the last) at `time`, `aspect` scaling the
     // vertical margin. Allocates nothing; safe from any number of threads.
-    ObjectDescription GetDescription(std::size_t index, double time, double aspect) const;
+    ObjectDescription GetDescription(std::size_t index, double time, double aspect) const noexcept;
     // The random parameters of object `index`, as GetDescription uses them.
     static const InitialParams& GetInitialParams(std::size_t index);
 
