@@ -545,7 +545,7 @@ auto Code(Field field, unsigned count, std::string message,
 namespace Detail
 {
 // The writer of an enumeration by name; a value without a name cannot be written.
-KORVEL_SETTINGS_EXPORT [[noreturn]] void ThrowUnnamed(const std::string& names);
+[[noreturn]] KORVEL_SETTINGS_EXPORT void ThrowUnnamed(const std::string& names);
 
 template <class S, class Field, class F>
 auto NameWriter(Field field, std::vector<std::pair<std::string, F>> table)
