@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -232,6 +233,26 @@ TEST(InitialParams, TableHoldsTwoHundredEntriesInTheirRanges)
     EXPECT_EQ(&F::GetInitialParams(1000), &F::GetInitialParams(199));
     EXPECT_EQ(&F::GetInitialParams(0), &F::GetInitialParams(0));
     EXPECT_NE(&F::GetInitialParams(198), &F::GetInitialParams(199));
+}
+
+bool SameParams(const InitialParams& a, const InitialParams& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(InitialParams, TableIsTheRandSequenceInIndexOrder)
+{
+    // rand() before any srand() behaves as after srand(1). When nothing drew before the library
+    // was loaded, the table is that sequence, entry after entry.
+    std::srand(1);
+    const InitialParams first;
+    if (!SameParams(first, F::GetInitialParams(0)))
+        GTEST_SKIP() << "rand() was called before the library was loaded";
+    for (std::size_t i = 1; i < F::PARAMS_COUNT; ++i)
+    {
+        const InitialParams next;
+        EXPECT_TRUE(SameParams(next, F::GetInitialParams(i))) << i;
+    }
 }
 
 bool Same(const F::ObjectDescription& a, const F::ObjectDescription& b)
