@@ -23,6 +23,13 @@ Color ColorOf(std::string_view r, std::string_view g, std::string_view b)
     return Color(red, green, blue, 0);
 }
 
+// A row stored into the field unchecked.
+template <class V> T::Col Field(V S::*field)
+{
+    return T::Custom<V>([field](R& r, std::string_view v) { r.target.*field = ParseValue<V>(v); },
+                        field);
+}
+
 // A colour component written as its byte.
 T::Col Component(std::optional<std::string_view> R::*slot, Color (S::*get)() const,
                  uint8_t Color::*component, int group)
@@ -60,18 +67,10 @@ SettingsEffectHalfTone::Options()
                      },
                      [](const S& s) { return s.m_dotColor.b; })
                      .Group(2)},
-        {"colorsize", T::Custom<double>([](R& r, std::string_view v)
-                                        { r.target.m_colourSize = ParseValue<double>(v); },
-                                        &S::m_colourSize)},
-        {"threshold", T::Custom<double>([](R& r, std::string_view v)
-                                        { r.target.m_threshold = ParseValue<double>(v); },
-                                        &S::m_threshold)},
-        {"dotsize", T::Custom<double>([](R& r, std::string_view v)
-                                      { r.target.m_dotSize = ParseValue<double>(v); },
-                                      &S::m_dotSize)},
-        {"angle",
-         T::Custom<int>([](R& r, std::string_view v) { r.target.m_angle = ParseValue<int>(v); },
-                        &S::m_angle)},
+        {"colorsize", Field(&S::m_colourSize)},
+        {"threshold", Field(&S::m_threshold)},
+        {"dotsize", Field(&S::m_dotSize)},
+        {"angle", Field(&S::m_angle)},
     };
     return table;
 }
