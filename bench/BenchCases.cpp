@@ -33,6 +33,12 @@ const std::vector<OptionCase>& OptionCases()
         {"$$RESIZE$$", "6",
          "1280x720:aspect=16x9:custom_mode=3:resize_method=lanczos:scale=1:"
          "odd_w_allowed=1"},
+        // Found by a regular expression rather than the option reader.
+        {"EffectNeonLamp", "4", "r=255:g=64:b=200:intensity=0.8"},
+        {"EffectVignetteFilter", "12",
+         "form=1:smooth=40:aspect=1:x0=0.5:y0=0.5:ri=0.3:re=0.9:r=0:g=0:b=0:a=255:intensity=0.8"},
+        {"EFFECT_FLYING_OBJECTS", "12",
+         "n=120:s=0.8:d=-90:v=0.05:a0=0:ad=180:rv=1.5:samax=20:srv=3:w=64:h=64:intensity=1"},
     };
     return cases;
 }

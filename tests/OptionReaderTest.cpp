@@ -102,6 +102,12 @@ TEST(StringRegexSearch, SplitsEveryMatchAtTheFirstSeparator)
     const auto found = Korvel::Core::Utils::StringRegexSearch(
         "r=0.5:g=1,5:junk=3:intensity=-2", "(r|g|b|intensity)=[0-9\\.\\,\\-]+", '=');
     EXPECT_EQ(found, (Map{{"r", "0.5"}, {"g", "1,5"}, {"intensity", "-2"}}));
+
+    // A match a million characters long: no stack overflow.
+    const std::string digits(1000000, '7');
+    const auto longRun = Korvel::Core::Utils::StringRegexSearch(
+        "b=" + digits + ":r=1", "(r|g|b|intensity)=[0-9\\.\\,\\-]+", '=');
+    EXPECT_EQ(longRun, (Map{{"b", digits}, {"r", "1"}}));
 }
 
 TEST(SplitString, ReadsLikeGetline)

@@ -241,6 +241,43 @@ TEST(Range, ClampAndLimitDifferOnlyForNotANumber)
     static_assert(Range<int>{-100, 100}.Limit(250) == 100);
 }
 
+TEST(OptionTable, AppliesValuesFoundByOtherMeansInTableOrder)
+{
+    Fixture f;
+    // Values found without the option reader: applied in table order, unknown keys ignored.
+    Fixture::Options().Apply(f, {{"name", "\"x\""}, {"gain", "3"}, {"other", "1"}});
+    EXPECT_EQ(f.gain, 3.f);
+    EXPECT_EQ(f.gainText, "3");
+    EXPECT_EQ(f.name, "x");
+    EXPECT_THROW(Fixture::Options().Apply(f, {{"gain", "30"}, {"count", "4"}}), EffectException);
+    EXPECT_EQ(f.count, 0); // "count" comes after the failing "gain"
+}
+
+TEST(OptionTable, FixedNotationHasNoExponent)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{0.5, "0.5"},
+                                           {1e-05, "0.00001"},
+                                           {1.0, "1"},
+                                           {-0.0, "-0"},
+                                           {1e21, "1000000000000000000000"},
+                                           {0.1 + 0.2, "0.30000000000000004"}})
+    {
+        std::string out;
+        AppendFixed(out, c.value);
+        EXPECT_EQ(out, c.text);
+        EXPECT_EQ(ParseValue<double>(out), c.value);
+    }
+    std::string smallest;
+    AppendFixed(smallest, 4.9406564584124654e-324);
+    EXPECT_EQ(smallest.find('e'), std::string::npos);
+    EXPECT_EQ(smallest.size(), 326u);
+}
+
 TEST(ParseXStr, ReadsTwoSizes)
 {
     EXPECT_EQ(ParseXStr("1920x1080", "sizes"), std::make_tuple(1920, 1080));

@@ -171,7 +171,15 @@ std::map<std::string, std::string> StringRegexSearch(const std::string& text,
                                                      const std::string& expression, char separator)
 {
     std::map<std::string, std::string> result;
+    // libstdc++ matches by default with one level of recursion per character a repetition
+    // consumes, so a long run of digits overflows the stack; its polynomial mode keeps the
+    // depth bounded by the expression (the same matches for expressions without
+    // back-references).
+#ifdef __GLIBCXX__
+    const std::regex re(expression, std::regex::ECMAScript | std::regex_constants::__polynomial);
+#else
     const std::regex re(expression);
+#endif
     for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
          ++it)
     {

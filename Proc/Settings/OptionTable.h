@@ -23,6 +23,7 @@
 //   {"angle", Table::OnTarget(Store(&S::m_angle))}
 //                                                  a plain row where the table reads into a
 //                                                  Reading that holds the object as `target`
+//   {"level", Table::FixedDouble(apply, get)}    a double written without an exponent
 //
 // Conversions follow the library's one codec per value kind (ParseValue and WriteValue below).
 // Nothing here catches: the first failing key ends Deserialize, and keys applied before it keep
@@ -41,6 +42,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -336,6 +338,18 @@ public:
         }
     }
 
+    // Every row whose key `values` holds, in table order: for a class that finds its values in
+    // the text by other means than the option reader.
+    void Apply(R& target, const std::map<std::string, std::string>& values) const
+    {
+        for (std::size_t i = 0; i < m_apply.size(); ++i)
+        {
+            const auto found = values.find(Keys()[i]);
+            if (found != values.end())
+                m_apply[i](target, found->second);
+        }
+    }
+
     // Each row's text for `object`, in `form` (which matters only to nested strings).
     Texts TextsOf(const S& object, WriteForm form) const
     {
@@ -453,6 +467,20 @@ public:
         column.apply = std::move(apply);
         column.write = Detail::Writer<V, S>(std::move(get));
         column.info.kind = KindOf<V>();
+        return column;
+    }
+    // A double read by `apply` and written without an exponent, for a class whose own reader
+    // takes digits, points and signs only.
+    template <class Apply, class Get> static Col FixedDouble(Apply apply, Get get)
+    {
+        Col column;
+        column.apply = std::move(apply);
+        column.write = [get](const S& object, WriteForm, std::string& out)
+        {
+            AppendFixed(out, static_cast<double>(std::invoke(get, object)));
+            return true;
+        };
+        column.info.kind = ValueKind::Double;
         return column;
     }
     // The leading piece, a frame size "WxH", read by the class itself before the table.

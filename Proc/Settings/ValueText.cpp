@@ -73,6 +73,15 @@ void AppendValue(std::string& out, const std::vector<float>& values)
     }
 }
 
+void AppendFixed(std::string& out, double value)
+{
+    char buffer[400]; // the longest, the smallest subnormal, has 330 characters
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    (void)error;
+    out.append(buffer, end);
+}
+
 bool IsOneValue(std::string_view value)
 {
     // The reader's own rule: the value ends at the first ':' outside quotes, and a quote runs to

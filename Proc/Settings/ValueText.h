@@ -20,6 +20,9 @@ KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, float value);
 KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, double value);
 // Each value as above, separated by ','; nothing for an empty list.
 KORVEL_SETTINGS_EXPORT void AppendValue(std::string& out, const std::vector<float>& values);
+// The shortest text without an exponent that reads back to the same value ("0.00001", not
+// "1e-05"), for readers that take digits, points and signs only.
+KORVEL_SETTINGS_EXPORT void AppendFixed(std::string& out, double value);
 
 // A text value, enclosed in quotes where it holds ':', a quote or surrounding white space, so
 // that the option reader gives back exactly `text` after removing one pair of quotes. Throws

@@ -1,0 +1,30 @@
+#include <Proc/Settings/SettingsEffectChromaticAberration.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectChromaticAberration::CLASS_ID = "EffectChromaticAberration";
+KORVEL_REGISTER_SETTINGS(SettingsEffectChromaticAberration)
+
+const OptionTable<SettingsEffectChromaticAberration>& SettingsEffectChromaticAberration::Options()
+{
+    using S = SettingsEffectChromaticAberration;
+    static const OptionTable<S> table{
+        {"intensity", Store(&S::m_intensity)},
+    };
+    return table;
+}
+
+void SettingsEffectChromaticAberration::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectChromaticAberration::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectChromaticAberration&>(other) == *this;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,22 @@
+#include <Proc/Settings/SettingsEffectDenoiseDCT.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectDenoiseDCT::CLASS_ID = "EFFECT_DENOISE_DCT";
+KORVEL_REGISTER_SETTINGS(SettingsEffectDenoiseDCT)
+
+bool SettingsEffectDenoiseDCT::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectDenoiseDCT&>(other) == *this;
+}
+
+bool SettingsEffectDenoiseDCT::operator==(const SettingsEffectDenoiseDCT& other) const
+{
+    return m_sigma == other.m_sigma && m_overlap == other.m_overlap &&
+           m_blockSizeExponent == other.m_blockSizeExponent;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,16 @@
+#include <Proc/Settings/SettingsEffectEmboss.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectEmboss::CLASS_ID = "EFFECT_EMBOSS";
+KORVEL_REGISTER_SETTINGS(SettingsEffectEmboss)
+
+bool SettingsEffectEmboss::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectEmboss&>(other) == *this;
+}
+
+} // namespace Korvel::Proc

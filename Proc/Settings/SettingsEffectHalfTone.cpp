@@ -1,0 +1,105 @@
+#include <Proc/Settings/SettingsEffectHalfTone.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectHalfTone::CLASS_ID = "$$EffectHalfTone$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectHalfTone)
+
+namespace
+{
+using R = SettingsEffectHalfTone::Reading;
+using S = SettingsEffectHalfTone;
+using T = OptionTable<R, S>;
+
+// The low 8 bits of each decimal integer, alpha 0.
+Color ColorOf(std::string_view r, std::string_view g, std::string_view b)
+{
+    const auto red = static_cast<uint8_t>(ParseValue<int>(r));
+    const auto green = static_cast<uint8_t>(ParseValue<int>(g));
+    const auto blue = static_cast<uint8_t>(ParseValue<int>(b));
+    return Color(red, green, blue, 0);
+}
+
+// A row stored into the field unchecked.
+template <class V> T::Col Field(V S::*field)
+{
+    return T::Custom<V>([field](R& r, std::string_view v) { r.target.*field = ParseValue<V>(v); },
+                        field);
+}
+
+// A colour component written as its byte.
+T::Col Component(std::optional<std::string_view> R::*slot, Color (S::*get)() const,
+                 uint8_t Color::*component, int group)
+{
+    return T::Custom<int>([slot](R& r, std::string_view v) { r.*slot = v; },
+                          [get, component](const S& s) { return (s.*get)().*component; })
+        .Group(group);
+}
+} // namespace
+
+const OptionTable<SettingsEffectHalfTone::Reading, SettingsEffectHalfTone>&
+SettingsEffectHalfTone::Options()
+{
+    // Each colour changes only when its three components are given: the blue row applies it,
+    // after the red and the green, so the background colour is set before the dot colour and
+    // both before the sizes.
+    static const T table{
+        {"rbg", Component(&R::rbg, &S::GetBackgroundColor, &Color::r, 1)},
+        {"gbg", Component(&R::gbg, &S::GetBackgroundColor, &Color::g, 1)},
+        {"bbg", T::Custom<int>(
+                    [](R& r, std::string_view v)
+                    {
+                        if (r.rbg && r.gbg)
+                            r.target.m_backgroundColor = ColorOf(*r.rbg, *r.gbg, v);
+                    },
+                    [](const S& s) { return s.m_backgroundColor.b; })
+                    .Group(1)},
+        {"rdot", Component(&R::rdot, &S::GetDotColor, &Color::r, 2)},
+        {"gdot", Component(&R::gdot, &S::GetDotColor, &Color::g, 2)},
+        {"bdot", T::Custom<int>(
+                     [](R& r, std::string_view v)
+                     {
+                         if (r.rdot && r.gdot)
+                             r.target.m_dotColor = ColorOf(*r.rdot, *r.gdot, v);
+                     },
+                     [](const S& s) { return s.m_dotColor.b; })
+                     .Group(2)},
+        {"colorsize", Field(&S::m_colourSize)},
+        {"threshold", Field(&S::m_threshold)},
+        {"dotsize", Field(&S::m_dotSize)},
+        {"angle", Field(&S::m_angle)},
+    };
+    return table;
+}
+
+void SettingsEffectHalfTone::Deserialize(const std::string& options)
+{
+    Reading reading{*this, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    Options().Deserialize(reading, options);
+}
+
+bool SettingsEffectHalfTone::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectHalfTone&>(other) == *this;
+}
+
+void SettingsEffectHalfTone::SetParam(double colourSize, double threshold, double dotSize,
+                                      int angle)
+{
+    m_colourSize = colourSize;
+    m_threshold = threshold;
+    m_dotSize = dotSize;
+    m_angle = angle;
+}
+
+bool SettingsEffectHalfTone::operator==(const SettingsEffectHalfTone& other) const
+{
+    return m_backgroundColor == other.m_backgroundColor && m_dotColor == other.m_dotColor &&
+           m_colourSize == other.m_colourSize && m_threshold == other.m_threshold &&
+           m_dotSize == other.m_dotSize && m_angle == other.m_angle;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,25 @@
+#include <Proc/Settings/SettingsEffectMotionBlur.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectMotionBlur::CLASS_ID = "$$EffectMotionBlur$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectMotionBlur)
+
+const OptionTable<SettingsEffectMotionBlur>& SettingsEffectMotionBlur::Options()
+{
+    using S = SettingsEffectMotionBlur;
+    static const OptionTable<S> table{
+        {"scale", Store(&S::m_scale)},
+    };
+    return table;
+}
+
+void SettingsEffectMotionBlur::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,21 @@
+#include <Proc/Settings/SettingsEffectNoiseVideo.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectNoiseVideo::CLASS_ID = "EFFECT_NOISE_VIDEO";
+KORVEL_REGISTER_SETTINGS(SettingsEffectNoiseVideo)
+
+bool SettingsEffectNoiseVideo::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectNoiseVideo&>(other) == *this;
+}
+
+bool SettingsEffectNoiseVideo::operator==(const SettingsEffectNoiseVideo& other) const
+{
+    return m_strength == other.m_strength && m_method == other.m_method;
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,61 @@
+#include <Proc/Settings/SettingsEffectRemoveGrain.h>
+
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Throw.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectRemoveGrain::CLASS_ID = "EffectRemoveGrain";
+KORVEL_REGISTER_SETTINGS(SettingsEffectRemoveGrain)
+
+const OptionTable<SettingsEffectRemoveGrain>& SettingsEffectRemoveGrain::Options()
+{
+    using S = SettingsEffectRemoveGrain;
+    using T = OptionTable<S>;
+    const auto plane = [](int index)
+    {
+        return T::Custom<int>([index](S& s, std::string_view v)
+                              { s.SetMode(index, ParseValue<int>(v)); },
+                              [index](const S& s) { return s.GetMode(index); })
+            .Rejects(MODE_RANGE);
+    };
+    static const T table{
+        {"m0", plane(0)},
+        {"m1", plane(1)},
+        {"m2", plane(2)},
+        {"m3", plane(3)},
+    };
+    return table;
+}
+
+void SettingsEffectRemoveGrain::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectRemoveGrain::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectRemoveGrain&>(other) == *this;
+}
+
+bool SettingsEffectRemoveGrain::IsEmpty() const
+{
+    return m_modes == std::array<int32_t, 4>{};
+}
+
+void SettingsEffectRemoveGrain::SetMode(int plane, int mode)
+{
+    // The mode is checked first: a call with both wrong reports the mode.
+    KORVEL_REQUIRE_IN(mode, MODE_RANGE, EffectException, "Invalid mode value");
+    KORVEL_REQUIRE_IN(plane, PLANE_RANGE, EffectException, "Invalid plane index!");
+    m_modes[static_cast<std::size_t>(plane)] = mode;
+}
+
+int SettingsEffectRemoveGrain::GetMode(int plane) const
+{
+    KORVEL_REQUIRE_IN(plane, PLANE_RANGE, EffectException, "Invalid plane index!");
+    return m_modes[static_cast<std::size_t>(plane)];
+}
+
+} // namespace Korvel::Proc

@@ -1,0 +1,30 @@
+#include <Proc/Settings/SettingsEffectSharpen.h>
+
+#include <Proc/Settings/Registry.h>
+
+namespace Korvel::Proc
+{
+
+const std::string SettingsEffectSharpen::CLASS_ID = "$$Effect_Sharpen$$";
+KORVEL_REGISTER_SETTINGS(SettingsEffectSharpen)
+
+const OptionTable<SettingsEffectSharpen>& SettingsEffectSharpen::Options()
+{
+    using S = SettingsEffectSharpen;
+    static const OptionTable<S> table{
+        {"level", Store(&S::m_level)},
+    };
+    return table;
+}
+
+void SettingsEffectSharpen::Deserialize(const std::string& options)
+{
+    Options().Deserialize(*this, options);
+}
+
+bool SettingsEffectSharpen::IsEqualTo(const Settings& other) const
+{
+    return dynamic_cast<const SettingsEffectSharpen&>(other).m_level == m_level;
+}
+
+} // namespace Korvel::Proc
