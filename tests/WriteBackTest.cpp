@@ -8,6 +8,7 @@
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
+#include <Proc/Settings/SettingsEffectGlitchMpeg.h>
 #include <Proc/Settings/SettingsTransitionWithEffects.h>
 #include <Proc/Settings/ValueText.h>
 
@@ -209,6 +210,10 @@ TEST(WriteBack, NestedStringsAreWrittenInsideQuotesInTheSameForm)
               std::string::npos)
         << full;
     EXPECT_EQ(RoundTripFailure(composite), "");
+    // Effects added beyond the ten keys cannot be written: an error, not a silent loss.
+    for (int i = 0; i < 9; ++i)
+        composite.AddEffect(std::make_shared<SettingsEffectGlitchMpeg>());
+    EXPECT_THROW(WriteOptions(composite), SettingsException);
 }
 
 // Every described range against the setter: values inside are accepted; values just outside are

@@ -85,6 +85,8 @@ void RequireUnquotedKeys(const std::string& id, std::string_view options)
 
 } // namespace
 
+constexpr std::size_t kEffectKeys = 10; // "effect0" .. "effect9"
+
 const std::string SettingsTransitionWithEffects::CLASS_ID = "TransitionWithEffects";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionWithEffects)
 
@@ -96,7 +98,12 @@ const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects:
     const auto effect = [](std::size_t index)
     {
         return T::Nested([](S& s, std::string_view v) { s.ReadEffect(v); },
-                         [index](const S& s) -> const Settings* {
+                         [index](const S& s) -> const Settings*
+                         {
+                             // Effects added beyond the ten keys have no place in the string.
+                             KORVEL_REQUIRE(
+                                 index > 0 || s.m_effects.size() <= kEffectKeys, SettingsException,
+                                 "Can't write more than ten effects as an option string");
                              return index < s.m_effects.size() ? s.m_effects[index].get() : nullptr;
                          });
     };
