@@ -522,15 +522,6 @@ TEST(AudioDynamics, NeverEmpty)
 
 // ---- Registration -------------------------------------------------------------------------
 
-std::string RunCli(const std::vector<std::string>& args)
-{
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(Korvel::Tools::RunCli(args, in, out, err), 0) << err.str();
-    return out.str();
-}
-
 TEST(AudioDynamics, RegisteredWithTheirKeysInApplyOrder)
 {
     const struct
@@ -547,7 +538,7 @@ TEST(AudioDynamics, RegisteredWithTheirKeysInApplyOrder)
         {NoiseGate::CLASS_ID, "SettingsAudioNoiseGate",
          "threshold\nattack\ndecay\nsoft_knee\nintensity\n"},
     };
-    const std::string list = RunCli({"list"});
+    const std::string list = Korvel::Test::CommandOutput({"list"});
     for (const auto& c : classes)
     {
         SCOPED_TRACE(c.className);
@@ -556,7 +547,7 @@ TEST(AudioDynamics, RegisteredWithTheirKeysInApplyOrder)
         ASSERT_NE(created, nullptr);
         EXPECT_EQ(created->GetClassId(), c.id);
         EXPECT_NE(list.find(c.id + "\t" + c.className + "\n"), std::string::npos) << list;
-        EXPECT_EQ(RunCli({"keys", c.id}), c.keys);
+        EXPECT_EQ(Korvel::Test::CommandOutput({"keys", c.id}), c.keys);
     }
 }
 

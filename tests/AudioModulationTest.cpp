@@ -592,15 +592,6 @@ TEST(AudioModulation, OnlyOneVoiceOrEchoCanBeWrittenBack)
 
 // ---- Registration -------------------------------------------------------------------------
 
-std::string RunCli(const std::vector<std::string>& args)
-{
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(Korvel::Tools::RunCli(args, in, out, err), 0) << err.str();
-    return out.str();
-}
-
 TEST(AudioModulation, RegisteredWithTheirKeysInApplyOrder)
 {
     const struct
@@ -613,12 +604,12 @@ TEST(AudioModulation, RegisteredWithTheirKeysInApplyOrder)
         {Flanger::CLASS_ID, "delay\ndepth\nregen\nintensity\nspeed\nphase\nshape\ninterpolation\n"},
         {Vibrato::CLASS_ID, "frequency\nintensity\n"},
     };
-    const std::string list = RunCli({"list"});
+    const std::string list = Korvel::Test::CommandOutput({"list"});
     for (const auto& c : classes)
     {
         SCOPED_TRACE(c.id);
         EXPECT_NE(list.find(c.id + "\t" + c.id + "\n"), std::string::npos) << list;
-        EXPECT_EQ(RunCli({"keys", c.id}), c.keys);
+        EXPECT_EQ(Korvel::Test::CommandOutput({"keys", c.id}), c.keys);
     }
 }
 

@@ -508,15 +508,6 @@ TEST(AudioTone, WhatOneStringCannotCarryIsNotWritten)
         "Can't write a robot whose pitch has another intensity: one key gives both"));
 }
 
-std::string RunCli(const std::vector<std::string>& args)
-{
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(Korvel::Tools::RunCli(args, in, out, err), 0) << err.str();
-    return out.str();
-}
-
 TEST(AudioTone, RegisteredWithTheirKeysInApplyOrder)
 {
     const struct
@@ -531,12 +522,12 @@ TEST(AudioTone, RegisteredWithTheirKeysInApplyOrder)
          "crackle_precision\nnoise_level\nintensity\nfreq0\nfreq1\nfreq2\ngain0\ngain1\ngain2\n"},
         {Robot::CLASS_ID, "pitch\nlevel\nintensity\n"},
     };
-    const std::string list = RunCli({"list"});
+    const std::string list = Korvel::Test::CommandOutput({"list"});
     for (const auto& c : classes)
     {
         SCOPED_TRACE(c.id);
         EXPECT_NE(list.find(c.id + "\t" + c.id + "\n"), std::string::npos) << list;
-        EXPECT_EQ(RunCli({"keys", c.id}), c.keys);
+        EXPECT_EQ(Korvel::Test::CommandOutput({"keys", c.id}), c.keys);
     }
 }
 

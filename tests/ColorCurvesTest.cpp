@@ -8,6 +8,8 @@
 #include <Proc/Settings/SettingsEffectColorCurves.h>
 #include <Proc/Settings/SettingsEffectSaturation.h>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -271,19 +273,7 @@ TEST(ColorCurves, RegisteredWithTheirKeysInApplyOrder)
           "blue-domain", "blue-curve"}},
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.id);
-        const Registry::Entry* entry = Registry::Find(c.id);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_FALSE(entry->IdentifierOnly());
-        if (c.keys.empty())
-        {
-            EXPECT_EQ(entry->options, nullptr);
-            continue;
-        }
-        ASSERT_NE(entry->options, nullptr);
-        EXPECT_EQ(entry->options()->Keys(), c.keys);
-    }
+        Korvel::Test::ExpectRegisteredKeys(c.id, c.keys);
 }
 
 } // namespace

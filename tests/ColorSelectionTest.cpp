@@ -457,19 +457,7 @@ TEST(ColorSelection, RegisteredWithTheirKeysInApplyOrder)
         {"$$Effect_Retro_Colors$$", {"type", "intensity"}},
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.id);
-        const Registry::Entry* entry = Registry::Find(c.id);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_FALSE(entry->IdentifierOnly());
-        if (c.keys.empty())
-        {
-            EXPECT_EQ(entry->options, nullptr);
-            continue;
-        }
-        ASSERT_NE(entry->options, nullptr);
-        EXPECT_EQ(entry->options()->Keys(), c.keys);
-    }
+        Korvel::Test::ExpectRegisteredKeys(c.id, c.keys);
 }
 
 } // namespace

@@ -4,14 +4,19 @@
 
 #include <Exception/Exception.h>
 #include <Proc/Settings/ProcException.h>
+#include <Proc/Settings/Registry.h>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
 #include <gtest/gtest.h>
 
+#include "Cli.h"
+
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace Korvel::Test
 {
@@ -95,6 +100,33 @@ inline ::testing::AssertionResult ThrowsLogic(const std::function<void()>& actio
         return ::testing::AssertionFailure() << "threw another type: " << e.what();
     }
     return ::testing::AssertionFailure() << "did not throw";
+}
+
+// A creatable class registered as `id` with these option keys in the order they are applied;
+// no keys: a class without an option string.
+inline void ExpectRegisteredKeys(const std::string& id, const std::vector<std::string>& keys)
+{
+    SCOPED_TRACE(id);
+    const Proc::Registry::Entry* entry = Proc::Registry::Find(id);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(entry->IdentifierOnly());
+    if (keys.empty())
+    {
+        EXPECT_EQ(entry->options, nullptr);
+        return;
+    }
+    ASSERT_NE(entry->options, nullptr);
+    EXPECT_EQ(entry->options()->Keys(), keys);
+}
+
+// The standard output of a korvel-settings command that must succeed.
+inline std::string CommandOutput(const std::vector<std::string>& args)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(Korvel::Tools::RunCli(args, in, out, err), 0) << err.str();
+    return out.str();
 }
 
 } // namespace Korvel::Test
