@@ -148,10 +148,9 @@ std::vector<std::string_view> Fields(std::string_view line)
     }
 }
 
-int Write(std::ostream& out, std::ostream& err, const std::string& picture)
+int Write(std::ostream& out, const std::string& picture)
 {
     // A failed write is reported once, by the command line's check of its output.
-    (void)err;
     out.write(picture.data(), static_cast<std::streamsize>(picture.size()));
     out.flush();
     return out ? 0 : 2;
@@ -188,7 +187,7 @@ int DrawResize(const std::string& options, const std::map<std::string, std::stri
         err << "korvel-settings: " << describe(e) << '\n';
         return 1;
     }
-    return Write(out, err, picture);
+    return Write(out, picture);
 }
 
 int DrawCuts(const std::map<std::string, std::string>& flags, std::istream& in, std::ostream& out,
@@ -280,7 +279,7 @@ int DrawCuts(const std::map<std::string, std::string>& flags, std::istream& in, 
         err << "korvel-settings: " << describe(e) << '\n';
         return 1;
     }
-    return Write(out, err, picture);
+    return Write(out, picture);
 }
 
 } // namespace
