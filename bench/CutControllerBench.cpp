@@ -55,6 +55,8 @@ template <class Cut> void Build(benchmark::State& state, bool shuffled)
         cut.AddInterval(0, SettingsFilterCutController::OPEN_END, 0, false);
         for (const Mark& mark : marks)
             cut.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+        // The library adds waiting marks on the next read: that read is part of building.
+        benchmark::DoNotOptimize(cut.IsEnabled());
         benchmark::DoNotOptimize(cut);
         state.PauseTiming(); // copying the list out is no part of building it
         if constexpr (std::is_same_v<Cut, SettingsFilterCutController>)
@@ -99,6 +101,30 @@ void BM_CutBuildRandomOrder_StdSet(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The least any build does: sorting the same marks' boundaries, which a list in time order
+// holds, with std::sort.
+void BM_CutBuildRandomOrder_SortBoundaries(benchmark::State& state)
+{
+    const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), true);
+    std::vector<avTime> boundaries;
+    for (auto _ : state)
+    {
+        boundaries.clear();
+        for (const Mark& mark : marks)
+        {
+            boundaries.push_back(mark.begin);
+            boundaries.push_back(mark.end);
+        }
+        std::sort(boundaries.begin(), boundaries.end());
+        benchmark::DoNotOptimize(boundaries.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_CutBuildRandomOrder_SortBoundaries)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBuildRandomOrder_StdSet)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBuildRandomOrder_Naive)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBuildRandomOrder_Naive)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);

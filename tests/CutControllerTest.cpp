@@ -662,4 +662,116 @@ TEST(CutController, MatchesTheNaiveRebuildOnLongLists)
     }
 }
 
+// Marks added with no read in between wait and are added together on the next read. Batches of
+// every size, then a read through one of the doors that add them, against the naive version.
+TEST(CutController, MarksAddedTogetherMatchTheNaiveRebuild)
+{
+    std::mt19937_64 random(20261224);
+    for (int sequence = 0; sequence < 3000; ++sequence)
+    {
+        TimeSource times(random, sequence % 5);
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        std::ostringstream log;
+        if (times.Pick(2) == 0)
+        {
+            cut.AddInterval(0, kOpen, 0, false);
+            oracle.AddInterval(0, kOpen, 0, false);
+            log << "AddInterval(0, open, 0, 0)\n";
+        }
+        const size_t batches = 1 + times.Pick(4);
+        for (size_t batch = 0; batch < batches; ++batch)
+        {
+            const size_t marks = 1 + times.Pick(times.Pick(4) == 0 ? 150 : 12);
+            for (size_t i = 0; i < marks; ++i)
+            {
+                avTime begin = times.Next();
+                avTime end = times.Pick(10) == 0 ? begin : times.Next();
+                if (times.Pick(3) != 0 && begin > end)
+                    std::swap(begin, end);
+                const bool deleted = times.Pick(2) == 0;
+                log << "AddInterval(" << begin << ", " << end << ", 0, " << deleted << ")\n";
+                cut.AddInterval(begin, end, 0, deleted);
+                oracle.AddInterval(begin, end, 0, deleted);
+            }
+            const size_t door = times.Pick(5);
+            log << "read " << door << "\n";
+            switch (door)
+            {
+            case 0:
+                ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list))
+                    << "sequence " << sequence << ":\n"
+                    << log.str();
+                break;
+            case 1:
+                ASSERT_TRUE(SameLookups(cut, oracle, times, false))
+                    << "sequence " << sequence << ":\n"
+                    << log.str() << Describe(oracle.list);
+                break;
+            case 2:
+            {
+                // A copy takes the waiting marks with it; both add them alike.
+                const SettingsFilterCutController copy = cut;
+                ASSERT_EQ(Describe(copy.GetIntervalList()), Describe(oracle.list))
+                    << "sequence " << sequence << ":\n"
+                    << log.str();
+                ASSERT_TRUE(copy == cut);
+                break;
+            }
+            case 3:
+            {
+                const avTime duration = times.Uniform(0, 2000);
+                const avTime maxDuration = times.Uniform(-5, 500);
+                log << "CutToDuration(" << maxDuration << ", " << duration << ")\n";
+                cut.CutToDuration(maxDuration, duration);
+                oracle.CutToDuration(maxDuration, duration);
+                break;
+            }
+            default:
+                log << "UpdateOptimizedList()\n";
+                cut.UpdateOptimizedList();
+                oracle.UpdateOptimizedList();
+                break;
+            }
+        }
+        ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list))
+            << "sequence " << sequence << ":\n"
+            << log.str();
+        ASSERT_TRUE(SameLookups(cut, oracle, times, sequence % 64 == 0))
+            << "sequence " << sequence << ":\n"
+            << log.str() << Describe(oracle.list);
+    }
+}
+
+// Long lists built in batches of every size (some added one by one into the tree, some painted
+// over the whole list, some added as the batch grows) agree with the same marks read back one
+// at a time.
+TEST(CutController, LongListsBuiltInBatchesAgree)
+{
+    std::mt19937_64 random(7);
+    SettingsFilterCutController batched;
+    SettingsFilterCutController stepwise;
+    batched.AddInterval(0, kOpen, 0, false);
+    stepwise.AddInterval(0, kOpen, 0, false);
+    for (const size_t batch : {3000, 1, 5, 40, 200, 2, 700, 3000, 9})
+    {
+        for (size_t i = 0; i < batch; ++i)
+        {
+            const avTime begin = static_cast<avTime>(random() % 4000000);
+            const avTime end = begin + static_cast<avTime>(random() % 3000) - 100;
+            const bool deleted = random() % 3 != 0;
+            batched.AddInterval(begin, end, 0, deleted);
+            stepwise.AddInterval(begin, end, 0, deleted);
+            stepwise.IsEnabled();
+        }
+        ASSERT_EQ(Describe(batched.GetIntervalList()), Describe(stepwise.GetIntervalList()))
+            << "after a batch of " << batch;
+    }
+    ASSERT_GT(batched.GetIntervalList().size(), 2000u);
+    // Reset drops marks still waiting.
+    batched.AddInterval(5, 10, 0, false);
+    batched.Reset();
+    EXPECT_EQ(batched, SettingsFilterCutController());
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Korvel::Proc
@@ -30,6 +32,12 @@ KORVEL_REGISTER_SETTINGS(SettingsFilterCutController)
 // tree. The tree derives every offset from the deleted lengths it keeps per subtree, so nothing
 // behind a change is rewritten. A change costs the depth of the tree, the intervals it touches
 // and a pass over the intervals that begin before 0 (normally none).
+//
+// Marks added with no read in between wait, and the next read adds them (so do other changes,
+// and a batch that grows as long as the list). Where no time is negative the result of a batch
+// is a function of time alone (see CanPaintTogether), so a large batch is sorted once, in linear
+// time, and merged with the list in one pass into a new tree; a small one, or one with negative
+// times, is added mark by mark as above.
 //
 // All time arithmetic saturates at the limits of avTime.
 
@@ -329,6 +337,150 @@ void Rebuild(Tree& list, const Mark* mark)
     scratch.Release();
 }
 
+// Where no time is negative, adding marks to a non-empty list gives a function of time alone:
+// over the span from the smallest boundary to the largest (every mark's boundaries count, also
+// those of a mark that holds nothing), a time takes the flag of the last-added mark holding it,
+// else that of the list's interval holding it, else it is kept. The rebuild's midpoints lie
+// inside their spans there, so adding the marks one by one gives the same list as painting them
+// all at once, which sorts them once and merges them with the list in one pass.
+bool CanPaintTogether(const Tree& list, const std::vector<Tree::Item>& marks)
+{
+    if (list.Empty() || list.Get(list.First()).begin < 0)
+        return false;
+    return std::none_of(marks.begin(), marks.end(),
+                        [](const Tree::Item& mark) { return mark.begin < 0 || mark.end < 0; });
+}
+
+// A mark's boundary while painting: its time, and the mark's index with what it does packed
+// below it (bit 0: the mark deletes, bit 1: the mark starts here).
+struct Event
+{
+    uint64_t time;
+    uint64_t what;
+};
+
+// Sorts events by time, least significant digit first, skipping digits that all times share:
+// linear in the events, where a comparison sort is not.
+void SortByTime(std::vector<Event>& events, std::vector<Event>& spare)
+{
+    constexpr unsigned kBits = 11;
+    constexpr size_t kDigits = size_t(1) << kBits;
+    std::vector<size_t> counts(kDigits);
+    spare.resize(events.size());
+    for (unsigned shift = 0; shift < 64; shift += kBits)
+    {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (const Event& event : events)
+            ++counts[(event.time >> shift) & (kDigits - 1)];
+        if (counts[(events.front().time >> shift) & (kDigits - 1)] == events.size())
+            continue; // every time has this digit
+        size_t at = 0;
+        for (size_t& count : counts)
+            at += std::exchange(count, at);
+        for (const Event& event : events)
+            spare[counts[(event.time >> shift) & (kDigits - 1)]++] = event;
+        events.swap(spare);
+    }
+}
+
+void PaintTogether(Tree& list, const std::vector<Tree::Item>& marks)
+{
+    avTime low = list.Get(list.First()).begin;
+    avTime high = list.At(list.Size() - 1).end;
+    std::vector<Event> events;
+    events.reserve(2 * marks.size());
+    for (size_t i = 0; i < marks.size(); ++i)
+    {
+        const Tree::Item& mark = marks[i];
+        low = std::min({low, mark.begin, mark.end});
+        high = std::max({high, mark.begin, mark.end});
+        if (mark.begin < mark.end)
+        {
+            const uint64_t what = uint64_t(i) << 2 | uint64_t(mark.deleted);
+            events.push_back({uint64_t(mark.begin), what | 2});
+            events.push_back({uint64_t(mark.end), what});
+        }
+    }
+    if (!events.empty())
+    {
+        std::vector<Event> spare;
+        SortByTime(events, spare);
+    }
+
+    // The new list from low to high, neighbours with equal flags joined.
+    std::vector<Tree::Item> merged;
+    merged.reserve(list.Size() + 2 * marks.size() + 2);
+    auto emit = [&merged](avTime begin, avTime end, bool deleted)
+    {
+        if (begin >= end)
+            return;
+        if (!merged.empty() && merged.back().deleted == deleted)
+            merged.back().end = end;
+        else
+            merged.push_back({begin, end, deleted});
+    };
+    Tree::Cursor cursor = list.First();
+    Tree::Found old = list.Get(cursor);
+    bool more = true;
+    // The list's flags over [from, to), kept where it holds nothing.
+    auto unpainted = [&](avTime from, avTime to)
+    {
+        while (from < to)
+        {
+            while (more && old.end <= from)
+                if ((more = list.Next(cursor)))
+                    old = list.Get(cursor);
+            if (!more || to <= old.begin)
+            {
+                emit(from, to, false);
+                return;
+            }
+            if (from < old.begin)
+            {
+                emit(from, old.begin, false);
+                from = old.begin;
+            }
+            const avTime until = std::min(to, old.end);
+            emit(from, until, old.deleted);
+            from = until;
+        }
+    };
+
+    // The painted spans, in time order: between two consecutive event times the marks holding
+    // the span are those started and not yet ended, and the latest of them wins. What lies
+    // between painted spans keeps the list's flags.
+    avTime from = low;
+    std::vector<uint64_t> holding; // a heap of the holding marks' packed indices, latest on top
+    std::vector<bool> ended(marks.size());
+    for (size_t e = 0; e < events.size();)
+    {
+        const uint64_t at = events[e].time;
+        for (; e < events.size() && events[e].time == at; ++e)
+        {
+            if (events[e].what & 2)
+            {
+                holding.push_back(events[e].what);
+                std::push_heap(holding.begin(), holding.end());
+            }
+            else
+                ended[events[e].what >> 2] = true;
+        }
+        while (!holding.empty() && ended[holding.front() >> 2])
+        {
+            std::pop_heap(holding.begin(), holding.end());
+            holding.pop_back();
+        }
+        if (holding.empty() || e == events.size())
+            continue;
+        const avTime begin = static_cast<avTime>(at);
+        unpainted(from, begin);
+        from = static_cast<avTime>(events[e].time);
+        emit(begin, from, holding.front() & 1);
+    }
+    unpainted(from, high);
+    list.Assign(merged);
+}
+
 } // namespace
 
 avTime SettingsFilterCutController::Midpoint(avTime a, avTime b)
@@ -366,6 +518,8 @@ bool SettingsFilterCutController::IsEqualTo(const Settings& other) const
 // The cached index is not compared.
 bool SettingsFilterCutController::operator==(const SettingsFilterCutController& other) const
 {
+    ApplyPending();
+    other.ApplyPending();
     if (m_intervals.Size() != other.m_intervals.Size())
         return false;
     Tree::Cursor a = m_intervals.First();
@@ -402,15 +556,51 @@ void SettingsFilterCutController::Changed()
 void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, bool deleted)
 {
     // The offset argument is intended to have no effect: the rebuild recomputes every offset.
-    const Mark mark{begin, end, deleted};
     Changed();
-    Rebuild(m_intervals, &mark);
+    m_pending.push_back({begin, end, deleted});
     m_defaultOffset = false;
+    // Waiting marks stay fewer than the list's intervals (or than a small batch), which bounds
+    // their memory and keeps the painting linear in all.
+    constexpr size_t kBatch = 1024;
+    if (m_pending.size() >= std::max(kBatch, m_intervals.Size()))
+        ApplyPending(true);
+}
+
+void SettingsFilterCutController::ApplyPending(bool moreToCome) const
+{
+    if (m_pending.empty())
+        return;
+    // The marks are gone afterwards, also where adding them fails. While marks are being added
+    // their list keeps its memory for the next batch.
+    struct Done
+    {
+        std::vector<Tree::Item>& pending;
+        bool keep;
+        ~Done()
+        {
+            pending.clear();
+            if (!keep)
+                std::vector<Tree::Item>().swap(pending);
+        }
+    } done{m_pending, moreToCome};
+    // Painting costs a pass over the whole list; one by one, a mark costs the depth of the tree
+    // and the intervals it touches, about as much as 32 intervals of the pass.
+    if (m_pending.size() * 32 >= m_intervals.Size() && CanPaintTogether(m_intervals, m_pending))
+    {
+        PaintTogether(m_intervals, m_pending);
+        return;
+    }
+    for (const Tree::Item& item : m_pending)
+    {
+        const Mark mark{item.begin, item.end, item.deleted};
+        Rebuild(m_intervals, &mark);
+    }
 }
 
 void SettingsFilterCutController::UpdateOptimizedList()
 {
     Changed();
+    ApplyPending();
     Rebuild(m_intervals, nullptr);
     m_defaultOffset = false;
 }
@@ -418,12 +608,14 @@ void SettingsFilterCutController::UpdateOptimizedList()
 void SettingsFilterCutController::Reset()
 {
     Changed();
+    m_pending.clear();
     m_intervals.Assign({{0, OPEN_END, true}});
     m_defaultOffset = true;
 }
 
 void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime duration)
 {
+    ApplyPending();
     avTime current = GetOverallDuration(duration);
     if (!IsEnabled())
     {
@@ -473,6 +665,7 @@ void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime durat
 
 bool SettingsFilterCutController::IsEnabled() const
 {
+    ApplyPending();
     if (m_intervals.Empty())
         return false;
     return m_intervals.Size() >= 2 || !m_intervals.Get(m_intervals.First()).deleted;
@@ -480,6 +673,7 @@ bool SettingsFilterCutController::IsEnabled() const
 
 avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
 {
+    ApplyPending();
     // A duration is never negative.
     if (!IsEnabled())
         return std::max<avTime>(duration, 0);
@@ -503,6 +697,7 @@ avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
 // after it) or a search of the tree; the cache is updated.
 CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 {
+    ApplyPending();
     if (t < 0)
         t = 0;
     if (m_intervals.Valid(m_caches.cursor))
@@ -547,6 +742,7 @@ int SettingsFilterCutController::GetIntervalIndex(avTime t) const
 const SettingsFilterCutController::Interval&
 SettingsFilterCutController::GetOptInterval(int index) const
 {
+    ApplyPending();
     if (m_intervals.Empty())
         KORVEL_THROW_LOGIC("No intervals created");
     if (index < 0 || static_cast<size_t>(index) >= m_intervals.Size())
@@ -560,6 +756,7 @@ SettingsFilterCutController::GetOptInterval(int index) const
 const std::deque<SettingsFilterCutController::Interval>&
 SettingsFilterCutController::GetIntervalList() const
 {
+    ApplyPending();
     if (!m_caches.listValid)
     {
         m_caches.list.clear();
@@ -578,6 +775,7 @@ avTime SettingsFilterCutController::Source2Result(avTime t) const
 
 avTime SettingsFilterCutController::Result2Source(avTime t) const
 {
+    ApplyPending();
     if (m_intervals.Empty())
         return NO_TIME;
     if (m_intervals.Size() == 1)

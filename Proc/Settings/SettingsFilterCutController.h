@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Korvel::Proc
 {
@@ -29,12 +30,14 @@ struct PointInfo
 // Arithmetic on times saturates at the limits of avTime instead of overflowing.
 //
 // The list is kept in a tree (CutIntervalTree) that stores no offsets, so a mark anywhere costs
-// about the logarithm of the list's length plus the intervals it touches. Lookups by source or
-// result time descend the tree in logarithmic time, and consecutive lookups in time order take
-// the cached interval or the one after it in constant time.
+// about the logarithm of the list's length plus the intervals it touches. Marks added one after
+// the other without a read in between wait and are added together on the next read: sorted
+// once and merged with the list in one pass where that is cheaper. Lookups by source or result
+// time descend the tree in logarithmic time, and consecutive lookups in time order take the
+// cached interval or the one after it in constant time.
 //
-// Lookups are const but update a cached interval index: concurrent lookups on one object need
-// the caller's synchronisation.
+// Reads are const but add waiting marks and update a cached interval index: concurrent reads of
+// one object need the caller's synchronisation.
 class KORVEL_SETTINGS_EXPORT SettingsFilterCutController : public Settings
 {
 public:
@@ -141,8 +144,13 @@ private:
     CutIntervalTree::Found Lookup(avTime t) const;
     void Cache(const CutIntervalTree::Cursor& at, const CutIntervalTree::Found& found) const;
     void Changed();
+    // Adds the waiting marks to the list; `moreToCome` keeps their list's memory.
+    void ApplyPending(bool moreToCome = false) const;
 
-    CutIntervalTree m_intervals;
+    // Marks wait in m_pending until the list is next read (or they become many), and are then
+    // added together: so the list changes inside const reads too.
+    mutable CutIntervalTree m_intervals;
+    mutable std::vector<CutIntervalTree::Item> m_pending;
     // The default state's one interval has the no-time value as its offset, not its derived one.
     bool m_defaultOffset = false;
     mutable int m_lastFoundIndex = -1;
