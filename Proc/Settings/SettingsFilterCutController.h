@@ -64,8 +64,8 @@ public:
     bool operator==(const SettingsFilterCutController& other) const;
     bool operator!=(const SettingsFilterCutController& other) const { return !(*this == other); }
 
-    // Marks [begin, end) as deleted or kept and rebuilds the list. The offset is recomputed by
-    // the rebuild; the argument has no effect.
+    // Marks [begin, end) as deleted or kept; the list is rebuilt with it before it is next read.
+    // The offset is recomputed by the rebuild; the argument has no effect.
     void AddInterval(avTime begin, avTime end, avTime offset, bool deleted);
     // Rebuilds the normalised list and forgets the cached index.
     void UpdateOptimizedList();
