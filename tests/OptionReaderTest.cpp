@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,13 @@ TEST(StringRegexSearch, SplitsEveryMatchAtTheFirstSeparator)
     const auto longRun = Korvel::Core::Utils::StringRegexSearch(
         "b=" + digits + ":r=1", "(r|g|b|intensity)=[0-9\\.\\,\\-]+", '=');
     EXPECT_EQ(longRun, (Map{{"b", digits}, {"r", "1"}}));
+
+    // Each search uses its own expression, also after one that failed to compile.
+    using Korvel::Core::Utils::StringRegexSearch;
+    EXPECT_EQ(StringRegexSearch("a=1:b=2", "b=[0-9]+", '='), (Map{{"b", "2"}}));
+    EXPECT_THROW(StringRegexSearch("a=1", "(", '='), std::regex_error);
+    EXPECT_EQ(StringRegexSearch("a=1:b=2", "a=[0-9]+", '='), (Map{{"a", "1"}}));
+    EXPECT_EQ(StringRegexSearch("a=1:b=2", "b=[0-9]+", '='), (Map{{"b", "2"}}));
 }
 
 TEST(SplitString, ReadsLikeGetline)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <regex>
 
 #if defined(__SSE2__)
@@ -167,19 +168,44 @@ std::string RemoveQuotes(std::string_view value)
     return std::string(value);
 }
 
+namespace
+{
+
+// Compiling an expression costs many times what a search of a short text does, and callers
+// search with the same expression again and again: each thread keeps the last one compiled.
+const std::regex& Compiled(const std::string& expression)
+{
+    struct Last
+    {
+        std::string expression;
+        std::unique_ptr<const std::regex> regex;
+    };
+    thread_local Last last;
+    if (!last.regex || last.expression != expression)
+    {
+        last.regex.reset();
+        // libstdc++ matches by default with one level of recursion per character a repetition
+        // consumes, so a long run of digits overflows the stack; its polynomial mode keeps the
+        // depth bounded by the expression (the same matches for expressions without
+        // back-references).
+#ifdef __GLIBCXX__
+        last.regex = std::make_unique<const std::regex>(
+            expression, std::regex::ECMAScript | std::regex_constants::__polynomial);
+#else
+        last.regex = std::make_unique<const std::regex>(expression);
+#endif
+        last.expression = expression;
+    }
+    return *last.regex;
+}
+
+} // namespace
+
 std::map<std::string, std::string> StringRegexSearch(const std::string& text,
                                                      const std::string& expression, char separator)
 {
     std::map<std::string, std::string> result;
-    // libstdc++ matches by default with one level of recursion per character a repetition
-    // consumes, so a long run of digits overflows the stack; its polynomial mode keeps the
-    // depth bounded by the expression (the same matches for expressions without
-    // back-references).
-#ifdef __GLIBCXX__
-    const std::regex re(expression, std::regex::ECMAScript | std::regex_constants::__polynomial);
-#else
-    const std::regex re(expression);
-#endif
+    const std::regex& re = Compiled(expression);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
          ++it)
     {
