@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -772,6 +773,36 @@ TEST(CutController, LongListsBuiltInBatchesAgree)
     batched.AddInterval(5, 10, 0, false);
     batched.Reset();
     EXPECT_EQ(batched, SettingsFilterCutController());
+}
+
+// A thread-local object's destructor may change a cut list after the thread's own scratch lists
+// are gone.
+TEST(CutController, ChangesWhileItsThreadEnds)
+{
+    struct Changer
+    {
+        SettingsFilterCutController* cut = nullptr;
+        ~Changer()
+        {
+            cut->AddInterval(-5, 3, 0, true);
+            cut->IsEnabled();
+        }
+    };
+    SettingsFilterCutController cut;
+    std::thread(
+        [&cut]
+        {
+            thread_local Changer changer;
+            changer.cut = &cut;
+            // The scratch lists come after the changer, so they go before it.
+            cut.AddInterval(-10, 10, 0, false);
+            cut.IsEnabled();
+        })
+        .join();
+    CutControllerOracle oracle;
+    oracle.AddInterval(-10, 10, 0, false);
+    oracle.AddInterval(-5, 3, 0, true);
+    EXPECT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list));
 }
 
 } // namespace

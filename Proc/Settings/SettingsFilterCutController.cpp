@@ -159,10 +159,21 @@ struct Scratch
     }
 };
 
-Scratch& ThreadScratch()
+// The calling thread's scratch lists; none once they are destroyed, which a cut list changed by
+// another thread-local object's destructor may come after.
+thread_local bool t_scratchGone = false;
+
+Scratch* ThreadScratch()
 {
-    static thread_local Scratch scratch;
-    return scratch;
+    struct Holder
+    {
+        Scratch scratch;
+        ~Holder() { t_scratchGone = true; }
+    };
+    if (t_scratchGone)
+        return nullptr;
+    static thread_local Holder holder;
+    return &holder.scratch;
 }
 
 Patch Recompute(const Slice& list, const Mark* mark, const Window& window, Scratch& scratch)
@@ -332,9 +343,15 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
 // The rebuild with the calling thread's scratch lists.
 void Rebuild(Tree& list, const Mark* mark)
 {
-    Scratch& scratch = ThreadScratch();
-    Rebuild(list, mark, scratch);
-    scratch.Release();
+    Scratch* scratch = ThreadScratch();
+    if (scratch == nullptr)
+    {
+        Scratch own;
+        Rebuild(list, mark, own);
+        return;
+    }
+    Rebuild(list, mark, *scratch);
+    scratch->Release();
 }
 
 // Where no time is negative, adding marks to a non-empty list gives a function of time alone:
