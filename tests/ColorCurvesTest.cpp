@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,10 @@ TEST(ColorCurves, DomainsAreOrderedAndLimitedToTheUnitRange)
         // A not-a-number end becomes 0, so the domain always lies in 0 .. 1.
         {{NAN, 0.5f}, {0.f, 0.f}},
         {{0.5f, NAN}, {0.5f, 0.5f}},
+        // Zero has one sign: both ends of these are +0.
+        {{-0.f, -0.9f}, {0.f, 0.f}},
+        {{0.f, -0.f}, {0.f, 0.f}},
+        {{-0.f, 0.5f}, {0.f, 0.5f}},
     };
     for (const auto& c : cases)
     {
@@ -54,6 +59,12 @@ TEST(ColorCurves, DomainsAreOrderedAndLimitedToTheUnitRange)
         EXPECT_LE(0.f, curve.GetDomain().first);
         EXPECT_LE(curve.GetDomain().first, curve.GetDomain().second);
         EXPECT_LE(curve.GetDomain().second, 1.f);
+        EXPECT_FALSE(std::signbit(curve.GetDomain().first));
+        EXPECT_FALSE(std::signbit(curve.GetDomain().second));
+        // A stored domain is stored again unchanged, bit for bit.
+        const CurvePoints again(curve.GetDomain(), {0.f, 1.f});
+        EXPECT_EQ(std::memcmp(&again.GetDomain(), &curve.GetDomain(), sizeof(CurvePoints::Domain)),
+                  0);
     }
 }
 

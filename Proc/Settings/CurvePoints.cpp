@@ -6,9 +6,20 @@
 namespace Korvel::Proc::Curve
 {
 
+namespace
+{
+// An end of the domain in 0 .. 1, with zero always +0: std::min and std::max do not order -0
+// and +0, so a -0 kept from one domain could move to the other end when the domain is stored
+// again, and the domain would not be what it reads back as.
+float DomainEnd(float value)
+{
+    return CurvePoints::DOMAIN_RANGE.Clamp(value) + 0.f;
+}
+} // namespace
+
 CurvePoints::CurvePoints(const Domain& domain, const std::vector<float>& points)
-    : m_domain(DOMAIN_RANGE.Clamp(std::min(domain.first, domain.second)),
-               DOMAIN_RANGE.Clamp(std::max(domain.first, domain.second))),
+    : m_domain(DomainEnd(std::min(domain.first, domain.second)),
+               DomainEnd(std::max(domain.first, domain.second))),
       m_points(points)
 {
 }
