@@ -48,24 +48,27 @@ std::vector<Mark> Marks(size_t count, bool shuffled)
 template <class Cut> void Build(benchmark::State& state, bool shuffled)
 {
     const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), shuffled);
-    size_t intervals = 0;
-    for (auto _ : state)
+    const auto build = [&marks](Cut& cut)
     {
-        Cut cut;
         cut.AddInterval(0, SettingsFilterCutController::OPEN_END, 0, false);
         for (const Mark& mark : marks)
             cut.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+    };
+    for (auto _ : state)
+    {
+        Cut cut;
+        build(cut);
         // The library adds waiting marks on the next read: that read is part of building.
         benchmark::DoNotOptimize(cut.IsEnabled());
         benchmark::DoNotOptimize(cut);
-        state.PauseTiming(); // copying the list out is no part of building it
-        if constexpr (std::is_same_v<Cut, SettingsFilterCutController>)
-            intervals = cut.GetIntervalList().size();
-        else
-            intervals = cut.list.size();
-        state.ResumeTiming();
     }
-    state.counters["intervals"] = static_cast<double>(intervals);
+    // Counted outside the loop: copying the list out is no part of building it.
+    Cut cut;
+    build(cut);
+    if constexpr (std::is_same_v<Cut, SettingsFilterCutController>)
+        state.counters["intervals"] = static_cast<double>(cut.GetIntervalList().size());
+    else
+        state.counters["intervals"] = static_cast<double>(cut.list.size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -239,9 +239,76 @@ avTime CutIntervalTree::TotalDeleted() const
     return node->prefixDeleted[node->n];
 }
 
+namespace
+{
+
+// The nodes of a tree being replaced, handed out again for the new one: rebuilding a long list
+// then reuses its memory instead of freeing it and touching fresh pages. What is left over is
+// freed at the end.
+template <class Leaf, class Node> class Recycled
+{
+public:
+    Recycled(void* root, size_t height, Leaf* first)
+    {
+        for (Leaf* leaf = first; leaf != nullptr; leaf = leaf->next)
+            m_leaves.push_back(leaf);
+        if (height > 0)
+            CollectNodes(static_cast<Node*>(root), height);
+    }
+    Recycled(const Recycled&) = delete;
+    Recycled& operator=(const Recycled&) = delete;
+    ~Recycled()
+    {
+        for (Leaf* leaf : m_leaves)
+            delete leaf;
+        for (Node* node : m_nodes)
+            delete node;
+    }
+
+    Leaf* NewLeaf()
+    {
+        if (m_leaves.empty())
+            return new Leaf;
+        Leaf* leaf = m_leaves.back();
+        m_leaves.pop_back();
+        leaf->parent = nullptr;
+        leaf->prev = nullptr;
+        leaf->next = nullptr;
+        return leaf;
+    }
+    Node* NewNode()
+    {
+        if (m_nodes.empty())
+            return new Node;
+        Node* node = m_nodes.back();
+        m_nodes.pop_back();
+        node->parent = nullptr;
+        return node;
+    }
+
+private:
+    void CollectNodes(Node* node, size_t height)
+    {
+        m_nodes.push_back(node);
+        if (height > 1)
+            for (uint32_t c = 0; c < node->n; ++c)
+                CollectNodes(static_cast<Node*>(node->child[c]), height - 1);
+    }
+
+    std::vector<Leaf*> m_leaves;
+    std::vector<Node*> m_nodes;
+};
+
+} // namespace
+
 void CutIntervalTree::Assign(const std::vector<Item>& items)
 {
-    Clear();
+    Recycled<Leaf, Node> recycled(m_root, m_height, m_first);
+    m_root = nullptr;
+    m_first = nullptr;
+    m_last = nullptr;
+    m_height = 0;
+    m_size = 0;
     if (items.empty())
         return;
     std::vector<void*> level;
@@ -249,7 +316,7 @@ void CutIntervalTree::Assign(const std::vector<Item>& items)
     size_t at = 0;
     for (const size_t size : Chunks(items.size(), kLeafFill))
     {
-        Leaf* leaf = new Leaf;
+        Leaf* leaf = recycled.NewLeaf();
         leaf->n = static_cast<uint32_t>(size);
         for (size_t i = 0; i < size; ++i)
             leaf->Set(i, items[at + i]);
@@ -272,7 +339,7 @@ void CutIntervalTree::Assign(const std::vector<Item>& items)
         size_t first = 0;
         for (const size_t size : Chunks(level.size(), kFanoutFill))
         {
-            Node* node = new Node;
+            Node* node = recycled.NewNode();
             node->n = static_cast<uint32_t>(size);
             for (size_t c = 0; c < size; ++c)
             {
