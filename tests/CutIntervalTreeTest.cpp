@@ -195,6 +195,18 @@ TEST(CutIntervalTree, MatchesAVectorUnderRandomReplacements)
         ASSERT_TRUE(Same(moved, model, random));
         ASSERT_TRUE(Same(copy, {}, random)); // NOLINT(bugprone-use-after-move)
 
+        // Assigning over a deep tree reuses its nodes, for shorter lists and longer ones.
+        CutIntervalTree reassigned = moved;
+        for (const size_t size : {model.size() / 3, size_t(1), model.size() * 2, size_t(0)})
+        {
+            const std::vector<Item> items =
+                size == 0 ? std::vector<Item>() : Pieces(0, 100000000, size, random);
+            reassigned.Assign(items);
+            ASSERT_TRUE(Same(reassigned, items, random)) << size;
+        }
+        reassigned = moved;
+        ASSERT_TRUE(Same(reassigned, model, random));
+
         // Shrinking back to a few intervals, from the front, the back and the middle.
         while (model.size() > 3)
         {
