@@ -267,26 +267,29 @@ public:
 
     Leaf* NewLeaf()
     {
-        if (m_leaves.empty())
-            return new Leaf;
-        Leaf* leaf = m_leaves.back();
-        m_leaves.pop_back();
+        Leaf* leaf = Take(m_leaves);
         leaf->parent = nullptr;
-        leaf->prev = nullptr;
-        leaf->next = nullptr;
+        leaf->prev = leaf->next = nullptr;
         return leaf;
     }
     Node* NewNode()
     {
-        if (m_nodes.empty())
-            return new Node;
-        Node* node = m_nodes.back();
-        m_nodes.pop_back();
+        Node* node = Take(m_nodes);
         node->parent = nullptr;
         return node;
     }
 
 private:
+    // One from the pool, else a new one; its links are the caller's to set.
+    template <class T> static T* Take(std::vector<T*>& pool)
+    {
+        if (pool.empty())
+            return new T;
+        T* item = pool.back();
+        pool.pop_back();
+        return item;
+    }
+
     void CollectNodes(Node* node, size_t height)
     {
         m_nodes.push_back(node);
