@@ -1,41 +1,25 @@
 #pragma once
 
 #include <Proc/Settings/Export.h>
-#include <Proc/Settings/OptionTable.h>
-#include <Proc/Settings/Range.h>
-#include <Proc/Settings/Settings.h>
+#include <Proc/Settings/SaturatedPixelLimits.h>
 
 namespace Korvel::Proc
 {
 
 // Automatic contrast stretching: the percentages of white and black pixels allowed to saturate.
 // Never empty.
-class KORVEL_SETTINGS_EXPORT SettingsEffectAutoContrast : public Settings
+class KORVEL_SETTINGS_EXPORT SettingsEffectAutoContrast : public SaturatedPixelLimits
 {
 public:
     static const std::string CLASS_ID;
-    // Both limits are clamped into this range (not-a-number gives 0).
-    static constexpr Range<float> SATURATED_PIXELS_RANGE{0.f, 20.f};
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectAutoContrast(*this); }
     bool IsEqualTo(const Settings& other) const override;
-    void Deserialize(const std::string& options) override;
-    static const OptionTable<SettingsEffectAutoContrast>& Options();
-
-    void SetWhiteSaturatedPixels(float percent);
-    void SetBlackSaturatedPixels(float percent);
-
-    float GetWhiteSaturatedPixels() const { return m_whiteSaturatedPixels; }
-    float GetBlackSaturatedPixels() const { return m_blackSaturatedPixels; }
 
     // Both limits exactly equal.
-    bool operator==(const SettingsEffectAutoContrast& other) const;
+    bool operator==(const SettingsEffectAutoContrast& other) const { return SameLimits(other); }
     bool operator!=(const SettingsEffectAutoContrast& other) const { return !(*this == other); }
-
-private:
-    float m_whiteSaturatedPixels = 0.f;
-    float m_blackSaturatedPixels = 0.f;
 };
 
 } // namespace Korvel::Proc
