@@ -1,11 +1,8 @@
 #include <Proc/Settings/SettingsTransitionTemplateZQX.h>
 
-#include <Core/Utils/Options.h>
 #include <Proc/Settings/Registry.h>
-#include <Proc/Settings/ShaderFile.h>
 
-#include <optional>
-#include <set>
+#include <typeinfo>
 
 namespace Korvel::Proc
 {
@@ -13,73 +10,9 @@ namespace Korvel::Proc
 const std::string SettingsTransitionTemplateZQX::CLASS_ID = "TransitionTemplateZQX";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionTemplateZQX)
 
-namespace
-{
-// The versions this class supports.
-const std::set<int> TRANSITION_VERSIONS{0};
-} // namespace
-
-const OptionTable<SettingsTransitionTemplateZQX>& SettingsTransitionTemplateZQX::Options()
-{
-    using S = SettingsTransitionTemplateZQX;
-    using T = OptionTable<S>;
-    static const T table{
-        {"v", Set(&S::SetVersion, &S::GetVersion)},
-        {"s", Store(&S::m_shader)},
-        // After "s": a file that can be read wins. The path is not kept, so nothing is written
-        // back for it; the text it gave is written as "s".
-        {"sf", T::Custom<std::string>([](S& s, std::string_view v)
-                                      { s.LoadShader(Core::Utils::RemoveQuotes(v)); },
-                                      [](const S&) { return std::optional<std::string>(); })},
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Clamps(INTENSITY_RANGE)},
-    };
-    return table;
-}
-
-SettingsTransitionTemplateZQX::SettingsTransitionTemplateZQX()
-    : m_version(*TRANSITION_VERSIONS.rbegin())
-{
-}
-
-SettingsTransitionTemplateZQX::SettingsTransitionTemplateZQX(
-    int version, const std::string& shader, const std::shared_ptr<const ImageHandler>& image,
-    float intensity)
-    : m_version(0), m_shader(shader), m_image(image)
-{
-    SetVersion(version);
-    SetIntensity(intensity);
-}
-
-void SettingsTransitionTemplateZQX::Deserialize(const std::string& options)
-{
-    Options().Deserialize(*this, options);
-}
-
 bool SettingsTransitionTemplateZQX::IsEqualTo(const Settings& other) const
 {
     return dynamic_cast<const SettingsTransitionTemplateZQX&>(other) == *this;
-}
-
-void SettingsTransitionTemplateZQX::SetVersion(int version)
-{
-    m_version = TRANSITION_VERSIONS.count(version) != 0 ? version : *TRANSITION_VERSIONS.begin();
-}
-
-void SettingsTransitionTemplateZQX::SetIntensity(float intensity)
-{
-    m_intensity = intensity == NO_INTENSITY ? NO_INTENSITY : INTENSITY_RANGE.Clamp(intensity);
-}
-
-void SettingsTransitionTemplateZQX::LoadShader(const std::string& path)
-{
-    LoadShaderFile(path, m_shader);
-}
-
-bool SettingsTransitionTemplateZQX::operator==(const SettingsTransitionTemplateZQX& other) const
-{
-    // The images by identity, not by content.
-    return m_version == other.m_version && m_shader == other.m_shader &&
-           m_intensity == other.m_intensity && m_image == other.m_image;
 }
 
 } // namespace Korvel::Proc
