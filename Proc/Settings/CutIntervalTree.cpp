@@ -1,4 +1,5 @@
 #include <Proc/Settings/CutIntervalTree.h>
+#include <Proc/Settings/SaturatingTime.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace
 {
 
 constexpr avTime kMax = std::numeric_limits<avTime>::max();
-constexpr avTime kMin = std::numeric_limits<avTime>::min();
 
 // Intervals per leaf and children per inner node; a bulk build fills them to three quarters so
 // that the first changes do not split every node at once.
@@ -20,24 +20,6 @@ constexpr size_t kLeaf = 32;
 constexpr size_t kFanout = 32;
 constexpr size_t kLeafFill = kLeaf * 3 / 4;
 constexpr size_t kFanoutFill = kFanout * 3 / 4;
-
-avTime SatAdd(avTime a, avTime b)
-{
-    if (b > 0 && a > kMax - b)
-        return kMax;
-    if (b < 0 && a < kMin - b)
-        return kMin;
-    return a + b;
-}
-
-avTime SatSub(avTime a, avTime b)
-{
-    if (b < 0 && a > kMax + b)
-        return kMax;
-    if (b > 0 && a < kMin + b)
-        return kMin;
-    return a - b;
-}
 
 // Splits `total` elements into the fewest chunks of at most `limit`, as even as can be; or, at
 // the list's end (where lists mostly grow), full chunks and the rest last, so that a list built
@@ -73,12 +55,12 @@ struct CutIntervalTree::Leaf
     {
         avTime sum = from == 0 ? 0 : rel[from - 1];
         if (from > 0 && deleted[from - 1])
-            sum = SatAdd(sum, SatSub(end[from - 1], begin[from - 1]));
+            sum = SaturatingAdd(sum, SaturatingSub(end[from - 1], begin[from - 1]));
         for (size_t i = from; i < n; ++i)
         {
             rel[i] = sum;
             if (deleted[i])
-                sum = SatAdd(sum, SatSub(end[i], begin[i]));
+                sum = SaturatingAdd(sum, SaturatingSub(end[i], begin[i]));
         }
         deletedSum = sum;
     }
@@ -131,7 +113,7 @@ struct CutIntervalTree::Node
         for (size_t c = from; c < n; ++c)
         {
             prefixCount[c + 1] = prefixCount[c] + count[c];
-            prefixDeleted[c + 1] = SatAdd(prefixDeleted[c], deleted[c]);
+            prefixDeleted[c + 1] = SaturatingAdd(prefixDeleted[c], deleted[c]);
         }
     }
 
@@ -720,7 +702,7 @@ CutIntervalTree::Cursor CutIntervalTree::CursorAt(size_t index) const
         const Node* node = static_cast<const Node*>(at);
         const size_t c = node->ChildOf(rest);
         rest -= node->prefixCount[c];
-        base = SatAdd(base, node->prefixDeleted[c]);
+        base = SaturatingAdd(base, node->prefixDeleted[c]);
         at = node->child[c];
     }
     cursor.leaf = at;
@@ -734,7 +716,7 @@ CutIntervalTree::Found CutIntervalTree::Get(const Cursor& cursor) const
 {
     const Leaf* leaf = static_cast<const Leaf*>(cursor.leaf);
     const size_t i = cursor.position;
-    return {cursor.index, leaf->begin[i], leaf->end[i], SatAdd(cursor.base, leaf->rel[i]),
+    return {cursor.index, leaf->begin[i], leaf->end[i], SaturatingAdd(cursor.base, leaf->rel[i]),
             leaf->deleted[i]};
 }
 
@@ -747,7 +729,7 @@ bool CutIntervalTree::Next(Cursor& cursor) const
         ++cursor.position;
         return true;
     }
-    cursor.base = SatAdd(cursor.base, leaf->deletedSum);
+    cursor.base = SaturatingAdd(cursor.base, leaf->deletedSum);
     cursor.leaf = leaf->next;
     cursor.position = 0;
     return cursor.leaf != nullptr;
@@ -785,7 +767,7 @@ CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t, bool forC
             return cursor;
         const size_t c = node->LastBeginAtOrBefore(t);
         index += node->prefixCount[c];
-        base = SatAdd(base, node->prefixDeleted[c]);
+        base = SaturatingAdd(base, node->prefixDeleted[c]);
         at = node->child[c];
     }
     const Leaf* leaf = static_cast<const Leaf*>(at);

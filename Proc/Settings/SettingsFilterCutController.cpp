@@ -1,6 +1,7 @@
 #include <Proc/Settings/SettingsFilterCutController.h>
 
 #include <Proc/Settings/Registry.h>
+#include <Proc/Settings/SaturatingTime.h>
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
@@ -49,24 +50,6 @@ using Tree = CutIntervalTree;
 
 constexpr avTime kMax = std::numeric_limits<avTime>::max();
 constexpr avTime kMin = std::numeric_limits<avTime>::min();
-
-avTime SatAdd(avTime a, avTime b)
-{
-    if (b > 0 && a > kMax - b)
-        return kMax;
-    if (b < 0 && a < kMin - b)
-        return kMin;
-    return a + b;
-}
-
-avTime SatSub(avTime a, avTime b)
-{
-    if (b < 0 && a > kMax + b)
-        return kMax;
-    if (b > 0 && a < kMin + b)
-        return kMin;
-    return a - b;
-}
 
 // The end of an interval inside a stream of the given duration: the open end is the stream's
 // end, and no interval reaches beyond it.
@@ -666,7 +649,7 @@ void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime durat
                 continue;
             }
             const avTime length = lastEnd - lastBegin;
-            const avTime excess = SatSub(current, maxDuration);
+            const avTime excess = SaturatingSub(current, maxDuration);
             if (excess < length)
             {
                 AddInterval(lastEnd - excess, last.end, last.offset, true);
@@ -705,7 +688,7 @@ avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
         const avTime begin = std::max<avTime>(interval.begin, 0);
         const avTime end = StreamEnd(interval.end, duration);
         if (end > begin)
-            total = SatAdd(total, end - begin);
+            total = SaturatingAdd(total, end - begin);
     }
     return total;
 }
@@ -787,7 +770,7 @@ SettingsFilterCutController::GetIntervalList() const
 avTime SettingsFilterCutController::Source2Result(avTime t) const
 {
     const Interval interval = ToInterval(Lookup(t));
-    return SatSub(interval.deleted ? interval.begin : t, interval.offset);
+    return SaturatingSub(interval.deleted ? interval.begin : t, interval.offset);
 }
 
 avTime SettingsFilterCutController::Result2Source(avTime t) const
@@ -807,7 +790,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
             const Tree::Found interval = m_intervals.Get(at);
             if (interval.deleted)
                 continue;
-            const avTime s = SatAdd(interval.offset, t);
+            const avTime s = SaturatingAdd(interval.offset, t);
             if (interval.begin <= s && s < interval.end)
                 return s;
         }
@@ -828,7 +811,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
                 interval = m_intervals.Get(at);
             if (!interval.deleted)
             {
-                const avTime s = SatAdd(interval.offset, t);
+                const avTime s = SaturatingAdd(interval.offset, t);
                 if (interval.begin - interval.offset > t)
                     break; // before this interval: search
                 if (s < interval.end)
@@ -849,7 +832,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     Cache(at, interval);
     if (interval.deleted)
         return NO_TIME;
-    const avTime s = SatAdd(interval.offset, t);
+    const avTime s = SaturatingAdd(interval.offset, t);
     return s < interval.end ? s : NO_TIME;
 }
 
@@ -861,7 +844,7 @@ bool SettingsFilterCutController::IsPointDeleted(avTime t) const
 avTime SettingsFilterCutController::GetIntervalLength(avTime t) const
 {
     const Tree::Found interval = Lookup(t);
-    return SatSub(interval.end, interval.begin);
+    return SaturatingSub(interval.end, interval.begin);
 }
 
 avTime SettingsFilterCutController::GetIntervalBeginTime(avTime t) const
