@@ -7,7 +7,8 @@
 //   S::Maximum}};
 //   {"link", Name<EffectException>(&S::m_link, kLinkNames, "Unknown value of link type")}
 //   std::ostream& operator<<(std::ostream& out, S::LinkType v)
-//   { return PrintName<EffectException>(out, v, kLinkNames, "Unknown link type"); }
+//   { return PrintName<EffectException>(out, v, kLinkNames, "Unknown link type",
+//                                       BOOST_CURRENT_LOCATION); }
 
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/OptionTable.h>
@@ -23,11 +24,11 @@ namespace Korvel::Proc
 
 template <class T> using EnumName = std::pair<const char*, T>;
 
-// Writes the name of `value`; a value without a name throws E with `message`.
+// Writes the name of `value`; a value without a name throws E with `message` from `location`,
+// the printer's own (BOOST_CURRENT_LOCATION in the operator<< that calls this).
 template <class E, class T, std::size_t N>
 std::ostream& PrintName(std::ostream& out, T value, const EnumName<T> (&names)[N],
-                        const std::string& message,
-                        boost::source_location location = Detail::CallerLocation())
+                        const std::string& message, const boost::source_location& location)
 {
     for (const auto& [name, named] : names)
     {
@@ -58,7 +59,7 @@ auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (
                 return;
             }
         }
-        Detail::Throw<E>(message, location);
+        Detail::ThrowFromRow<E>(message, location);
     };
     column.info.kind = ValueKind::Enumeration;
     column.info.byName = true;

@@ -180,15 +180,15 @@ void AppendNested(std::string& out, const Settings& inner, WriteForm form)
             return;
         }
     }
-    KORVEL_THROW(SettingsException, "Can't write the inner option string of " + inner.GetClassId() +
-                                        ": it holds both kinds of quotes");
+    KORVEL_ROW_THROW(SettingsException, "Can't write the inner option string of " +
+                                            inner.GetClassId() + ": it holds both kinds of quotes");
 }
 
 namespace Detail
 {
 void ThrowUnnamed(const std::string& names)
 {
-    KORVEL_THROW(SettingsException, "Can't write a value that has none of the names " + names);
+    KORVEL_ROW_THROW(SettingsException, "Can't write a value that has none of the names " + names);
 }
 } // namespace Detail
 

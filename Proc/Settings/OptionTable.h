@@ -641,7 +641,8 @@ template <class S, class R, class Arg> struct SetterOf<R (S::*)(Arg)>
     using Value = std::decay_t<Arg>;
 };
 
-// The location of the caller of a row helper: the row in the class's table.
+// The location of the caller of a row helper: the row in the class's table. Its checks throw
+// from that file and line, in the function that reads the string (Detail::ThrowFromRow).
 inline boost::source_location CallerLocation(const char* file = __builtin_FILE(),
                                              int line = __builtin_LINE(),
                                              const char* function = __builtin_FUNCTION())
@@ -698,7 +699,7 @@ auto Code(Field field, unsigned count, std::string message,
     {
         const int code = ParseValue<int>(text);
         if (static_cast<unsigned>(code) >= count)
-            Detail::Throw<E>(message, location);
+            Detail::ThrowFromRow<E>(message, location);
         target.*field = static_cast<F>(code);
     };
     column.write = Detail::Writer<int, S>(field);
@@ -724,7 +725,7 @@ auto Checked(Field field, Range<V> range, std::string message,
     {
         const V value = ParseValue<V>(text);
         if (!range.Contains(value))
-            Detail::Throw<E>(message, location);
+            Detail::ThrowFromRow<E>(message, location);
         target.*field = static_cast<F>(value);
     };
     column.write = Detail::Writer<V, S>(field);
@@ -782,7 +783,7 @@ auto Name(
                 return;
             }
         }
-        Detail::Throw<E>(message, location);
+        Detail::ThrowFromRow<E>(message, location);
     };
     column.info.kind = ValueKind::Enumeration;
     column.info.byName = true;

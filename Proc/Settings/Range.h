@@ -70,3 +70,7 @@ private:
 // Throws E with `message` unless `range` contains `value`.
 #define KORVEL_REQUIRE_IN(value, range, E, message)                                                \
     KORVEL_REQUIRE((range).Contains(value), E, message)
+
+// The same from a table row's own code (KORVEL_ROW_THROW).
+#define KORVEL_ROW_REQUIRE_IN(value, range, E, message)                                            \
+    KORVEL_ROW_REQUIRE((range).Contains(value), E, message)

@@ -75,6 +75,7 @@ const Registry::Entry* EntryOf(const Settings& object)
 
 std::string WriteOptions(const Settings& object, WriteForm form)
 {
+    KORVEL_OPTIONS_SCOPE;
     const Registry::Entry* entry = EntryOf(object);
     if (entry == nullptr || entry->write == nullptr)
         KORVEL_THROW(SettingsException,

@@ -17,6 +17,7 @@ const OptionTable<SaturatedPixelLimits>& SaturatedPixelLimits::Options()
 
 void SaturatedPixelLimits::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -26,6 +26,7 @@ const OptionTable<SettingsAnalyzerAudioDetectShift>& SettingsAnalyzerAudioDetect
 
 void SettingsAnalyzerAudioDetectShift::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -83,6 +83,7 @@ SettingsAnalyzerVideoTrackObjectBase::Options()
 
 void SettingsAnalyzerVideoTrackObjectBase::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Read(*this, Options(), options);
 }
 

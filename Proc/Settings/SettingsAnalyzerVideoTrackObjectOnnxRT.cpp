@@ -56,6 +56,7 @@ SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
 
 void SettingsAnalyzerVideoTrackObjectOnnxRT::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Read(*this, Options(), options);
 }
 

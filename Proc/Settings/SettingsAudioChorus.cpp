@@ -20,9 +20,9 @@ using S = SettingsAudioChorus;
 // option string.
 const S::Voice& WrittenVoice(const S& s)
 {
-    KORVEL_REQUIRE(s.GetVoices().size() == 1, SettingsException,
-                   "Can't write a chorus of " + std::to_string(s.GetVoices().size()) +
-                       " voices: its option string holds exactly one");
+    KORVEL_ROW_REQUIRE(s.GetVoices().size() == 1, SettingsException,
+                       "Can't write a chorus of " + std::to_string(s.GetVoices().size()) +
+                           " voices: its option string holds exactly one");
     return s.GetVoices().front();
 }
 } // namespace
@@ -69,6 +69,7 @@ const OptionTable<SettingsAudioChorus::Reading, SettingsAudioChorus>& SettingsAu
 
 void SettingsAudioChorus::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, {}, {}, {}, {}, {}, {}};
     Options().Deserialize(reading, options);
     if (options.empty())

@@ -44,6 +44,7 @@ const OptionTable<SettingsAudioCompressor>& SettingsAudioCompressor::Options()
 
 void SettingsAudioCompressor::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 
@@ -97,12 +98,14 @@ void SettingsAudioCompressor::SetIntensity(float intensity)
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioCompressor::DetectionType value)
 {
-    return PrintName<EffectException>(out, value, kDetectionNames, "Unknown detection type");
+    return PrintName<EffectException>(out, value, kDetectionNames, "Unknown detection type",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioCompressor::LinkType value)
 {
-    return PrintName<EffectException>(out, value, kLinkNames, "Unknown link type");
+    return PrintName<EffectException>(out, value, kLinkNames, "Unknown link type",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 } // namespace Korvel::Proc

@@ -24,6 +24,7 @@ const OptionTable<SettingsAudioDistortion>& SettingsAudioDistortion::Options()
 
 void SettingsAudioDistortion::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

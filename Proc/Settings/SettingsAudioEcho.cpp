@@ -21,9 +21,9 @@ using S = SettingsAudioEcho;
 // string.
 const S::Echo& WrittenEcho(const S& s)
 {
-    KORVEL_REQUIRE(s.GetEchos().size() == 1, SettingsException,
-                   "Can't write an echo of " + std::to_string(s.GetEchos().size()) +
-                       " echoes: its option string holds exactly one");
+    KORVEL_ROW_REQUIRE(s.GetEchos().size() == 1, SettingsException,
+                       "Can't write an echo of " + std::to_string(s.GetEchos().size()) +
+                           " echoes: its option string holds exactly one");
     return s.GetEchos().front();
 }
 } // namespace
@@ -59,6 +59,7 @@ const OptionTable<SettingsAudioEcho::Reading, SettingsAudioEcho>& SettingsAudioE
 
 void SettingsAudioEcho::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, {}, {}, {}, {}};
     Options().Deserialize(reading, options);
     if (options.empty())

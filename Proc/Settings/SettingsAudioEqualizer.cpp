@@ -21,9 +21,9 @@ using S = SettingsAudioEqualizer;
 const S::BandEq* WrittenBand(const S& s, std::size_t n)
 {
     const std::size_t count = s.GetMultiband().size();
-    KORVEL_REQUIRE(count <= S::OPTION_BANDS, SettingsException,
-                   "Can't write an equalizer of " + std::to_string(count) +
-                       " bands: its option string holds at most 3");
+    KORVEL_ROW_REQUIRE(count <= S::OPTION_BANDS, SettingsException,
+                       "Can't write an equalizer of " + std::to_string(count) +
+                           " bands: its option string holds at most 3");
     return n < count ? &s.GetMultiband()[n] : nullptr;
 }
 
@@ -75,6 +75,7 @@ SettingsAudioEqualizer::Options()
 
 void SettingsAudioEqualizer::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, {}, {}};
     Options().Deserialize(reading, options);
     if (options.empty())

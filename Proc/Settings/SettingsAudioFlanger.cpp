@@ -42,6 +42,7 @@ const OptionTable<SettingsAudioFlanger>& SettingsAudioFlanger::Options()
 
 void SettingsAudioFlanger::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 
@@ -97,13 +98,14 @@ void SettingsAudioFlanger::SetPhase(float phase)
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioFlanger::ShapeType value)
 {
-    return PrintName<EffectException>(out, value, kShapeNames, "Unknown shape type");
+    return PrintName<EffectException>(out, value, kShapeNames, "Unknown shape type",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioFlanger::InterpolationType value)
 {
-    return PrintName<EffectException>(out, value, kInterpolationNames,
-                                      "Unknown interpolation type");
+    return PrintName<EffectException>(out, value, kInterpolationNames, "Unknown interpolation type",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 } // namespace Korvel::Proc

@@ -48,6 +48,7 @@ const OptionTable<SettingsAudioGate>& SettingsAudioGate::Options()
 
 void SettingsAudioGate::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 
@@ -129,12 +130,14 @@ void SettingsAudioGate::SetKnee(float knee)
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioGate::DetectionType value)
 {
-    return PrintName<EffectException>(out, value, kDetectionNames, "Unknown detection type");
+    return PrintName<EffectException>(out, value, kDetectionNames, "Unknown detection type",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 std::ostream& operator<<(std::ostream& out, SettingsAudioGate::LinkType value)
 {
-    return PrintName<EffectException>(out, value, kLinkNames, "Unknown link type");
+    return PrintName<EffectException>(out, value, kLinkNames, "Unknown link type",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 } // namespace Korvel::Proc

@@ -26,6 +26,7 @@ const OptionTable<SettingsAudioNoiseGate>& SettingsAudioNoiseGate::Options()
 
 void SettingsAudioNoiseGate::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

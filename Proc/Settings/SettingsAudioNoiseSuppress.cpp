@@ -24,6 +24,7 @@ const OptionTable<SettingsAudioNoiseSuppress>& SettingsAudioNoiseSuppress::Optio
 
 void SettingsAudioNoiseSuppress::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

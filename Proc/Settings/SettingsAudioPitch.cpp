@@ -21,6 +21,7 @@ const OptionTable<SettingsAudioPitch>& SettingsAudioPitch::Options()
 
 void SettingsAudioPitch::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

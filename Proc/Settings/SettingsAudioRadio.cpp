@@ -34,10 +34,10 @@ const OptionTable<SettingsAudioRadio>& SettingsAudioRadio::Options()
         {"intensity", Set(&S::SetIntensity,
                           [](const S& s)
                           {
-                              KORVEL_REQUIRE(s.m_intensity == s.m_equalizer.GetIntensity(),
-                                             SettingsException,
-                                             "Can't write a radio whose equalizer has another "
-                                             "intensity: one key gives both");
+                              KORVEL_ROW_REQUIRE(s.m_intensity == s.m_equalizer.GetIntensity(),
+                                                 SettingsException,
+                                                 "Can't write a radio whose equalizer has another "
+                                                 "intensity: one key gives both");
                               return s.m_intensity;
                           })
                           .Rejects(INTENSITY_RANGE)},
@@ -48,6 +48,7 @@ const OptionTable<SettingsAudioRadio>& SettingsAudioRadio::Options()
 
 void SettingsAudioRadio::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
     if (options.empty())
         return;

@@ -20,6 +20,7 @@ const OptionTable<SettingsAudioReverb>& SettingsAudioReverb::Options()
 
 void SettingsAudioReverb::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -76,6 +76,7 @@ SettingsAudioReverberationImpulseResponse::Options()
 
 void SettingsAudioReverberationImpulseResponse::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -28,10 +28,10 @@ const OptionTable<SettingsAudioRobot>& SettingsAudioRobot::Options()
                           },
                           [](const S& s)
                           {
-                              KORVEL_REQUIRE(s.m_intensity == s.m_pitch.GetIntensity(),
-                                             SettingsException,
-                                             "Can't write a robot whose pitch has another "
-                                             "intensity: one key gives both");
+                              KORVEL_ROW_REQUIRE(s.m_intensity == s.m_pitch.GetIntensity(),
+                                                 SettingsException,
+                                                 "Can't write a robot whose pitch has another "
+                                                 "intensity: one key gives both");
                               return s.m_intensity;
                           })
                           .Rejects(INTENSITY_RANGE)},
@@ -41,6 +41,7 @@ const OptionTable<SettingsAudioRobot>& SettingsAudioRobot::Options()
 
 void SettingsAudioRobot::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     m_pitch.Deserialize(options);

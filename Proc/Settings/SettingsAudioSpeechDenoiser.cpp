@@ -32,7 +32,7 @@ const OptionTable<SettingsAudioSpeechDenoiser>& SettingsAudioSpeechDenoiser::Opt
                             [](const S& s)
                             {
                                 const auto count = s.m_duration.count();
-                                KORVEL_REQUIRE(
+                                KORVEL_ROW_REQUIRE(
                                     count <= std::numeric_limits<int32_t>::max(), SettingsException,
                                     "Can't write a duration of " + std::to_string(count) +
                                         " ms: the option string holds 32 bits");
@@ -48,9 +48,9 @@ const OptionTable<SettingsAudioSpeechDenoiser>& SettingsAudioSpeechDenoiser::Opt
                           },
                           [](const S& s)
                           {
-                              KORVEL_REQUIRE(s.m_model.binaryData.empty(), SettingsException,
-                                             "Can't write a model held in memory: the option "
-                                             "string names a model file");
+                              KORVEL_ROW_REQUIRE(s.m_model.binaryData.empty(), SettingsException,
+                                                 "Can't write a model held in memory: the option "
+                                                 "string names a model file");
                               return s.m_model.path;
                           })},
         {s_modelType, T::Custom<NeuralNetworkModelInfo::ExecutorType>(
@@ -66,6 +66,7 @@ const OptionTable<SettingsAudioSpeechDenoiser>& SettingsAudioSpeechDenoiser::Opt
 
 void SettingsAudioSpeechDenoiser::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

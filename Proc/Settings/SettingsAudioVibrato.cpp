@@ -23,6 +23,7 @@ const OptionTable<SettingsAudioVibrato>& SettingsAudioVibrato::Options()
 
 void SettingsAudioVibrato::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

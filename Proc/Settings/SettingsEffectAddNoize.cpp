@@ -20,6 +20,7 @@ const OptionTable<SettingsEffectAddNoize>& SettingsEffectAddNoize::Options()
 
 void SettingsEffectAddNoize::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -23,6 +23,7 @@ const OptionTable<SettingsEffectAim>& SettingsEffectAim::Options()
 
 void SettingsEffectAim::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -28,6 +28,7 @@ SettingsEffectAlphaChannelModifier::Options()
 
 void SettingsEffectAlphaChannelModifier::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     Reading reading{*this, std::nullopt, std::nullopt};

@@ -44,6 +44,7 @@ SettingsEffectAutoWhiteBalance::Options()
 
 void SettingsEffectAutoWhiteBalance::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, std::nullopt, std::nullopt};
     Options().Deserialize(reading, options);
 }

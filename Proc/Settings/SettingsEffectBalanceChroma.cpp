@@ -45,6 +45,7 @@ const OptionTable<SettingsEffectBalanceChroma>& SettingsEffectBalanceChroma::Opt
 
 void SettingsEffectBalanceChroma::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -20,6 +20,7 @@ const OptionTable<SettingsEffectBlurGaussian>& SettingsEffectBlurGaussian::Optio
 
 void SettingsEffectBlurGaussian::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

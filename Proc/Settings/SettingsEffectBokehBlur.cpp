@@ -23,6 +23,7 @@ const OptionTable<SettingsEffectBokehBlur>& SettingsEffectBokehBlur::Options()
 
 void SettingsEffectBokehBlur::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

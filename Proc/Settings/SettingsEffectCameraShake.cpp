@@ -24,6 +24,7 @@ const OptionTable<SettingsEffectCameraShake>& SettingsEffectCameraShake::Options
 
 void SettingsEffectCameraShake::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -56,6 +56,7 @@ const OptionTable<SettingsEffectChannelMixer>& SettingsEffectChannelMixer::Optio
 
 void SettingsEffectChannelMixer::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

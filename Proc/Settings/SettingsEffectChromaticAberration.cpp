@@ -19,6 +19,7 @@ const OptionTable<SettingsEffectChromaticAberration>& SettingsEffectChromaticAbe
 
 void SettingsEffectChromaticAberration::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

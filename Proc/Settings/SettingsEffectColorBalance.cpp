@@ -106,6 +106,7 @@ const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Optio
 
 void SettingsEffectColorBalance::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -73,6 +73,7 @@ const OptionTable<SettingsEffectColorBlender>& SettingsEffectColorBlender::Optio
 
 void SettingsEffectColorBlender::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 
@@ -89,7 +90,8 @@ bool SettingsEffectColorBlender::operator==(const SettingsEffectColorBlender& ot
 
 std::ostream& operator<<(std::ostream& out, SettingsEffectColorBlender::BlendMode mode)
 {
-    return PrintName<EffectException>(out, mode, kBlendModeNames, "Unknown blend mode");
+    return PrintName<EffectException>(out, mode, kBlendModeNames, "Unknown blend mode",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 } // namespace Korvel::Proc

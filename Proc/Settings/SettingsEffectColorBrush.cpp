@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectColorBrush>& SettingsEffectColorBrush::Options()
 
 void SettingsEffectColorBrush::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

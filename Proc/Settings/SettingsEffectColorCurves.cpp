@@ -59,6 +59,7 @@ SettingsEffectColorCurves::Options()
 
 void SettingsEffectColorCurves::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, {}, {}};
     Options().Deserialize(reading, options);
     for (const CurveType type : {Rgb, Red, Green, Blue})

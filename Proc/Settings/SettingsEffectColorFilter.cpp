@@ -27,6 +27,7 @@ const OptionTable<SettingsEffectColorFilter>& SettingsEffectColorFilter::Options
 
 void SettingsEffectColorFilter::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

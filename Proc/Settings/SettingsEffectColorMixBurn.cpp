@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectColorMixBurn>& SettingsEffectColorMixBurn::Optio
 
 void SettingsEffectColorMixBurn::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -45,6 +45,7 @@ SettingsEffectColorMixExchange::Options()
 
 void SettingsEffectColorMixExchange::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     Reading reading{*this, std::nullopt, std::nullopt, std::nullopt};

@@ -43,6 +43,7 @@ SettingsEffectColorSelect::Options()
 
 void SettingsEffectColorSelect::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, std::nullopt, std::nullopt};
     Options().Deserialize(reading, options);
 }

@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectDiffuse>& SettingsEffectDiffuse::Options()
 
 void SettingsEffectDiffuse::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

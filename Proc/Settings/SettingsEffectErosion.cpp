@@ -20,6 +20,7 @@ const OptionTable<SettingsEffectErosion>& SettingsEffectErosion::Options()
 
 void SettingsEffectErosion::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectFindEdges>& SettingsEffectFindEdges::Options()
 
 void SettingsEffectFindEdges::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

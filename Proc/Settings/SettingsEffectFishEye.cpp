@@ -22,6 +22,7 @@ const OptionTable<SettingsEffectFishEye>& SettingsEffectFishEye::Options()
 
 void SettingsEffectFishEye::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

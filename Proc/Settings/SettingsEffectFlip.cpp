@@ -40,6 +40,7 @@ const OptionTable<SettingsEffectFlip>& SettingsEffectFlip::Options()
 
 void SettingsEffectFlip::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -82,6 +82,7 @@ SettingsEffectFlyingObjects::SettingsEffectFlyingObjects()
 
 void SettingsEffectFlyingObjects::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, std::nullopt};
     Options().Deserialize(reading, options);
 }

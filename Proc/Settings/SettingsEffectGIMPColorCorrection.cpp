@@ -28,6 +28,7 @@ const OptionTable<SettingsEffectGIMPColorCorrection>& SettingsEffectGIMPColorCor
 
 void SettingsEffectGIMPColorCorrection::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -23,6 +23,7 @@ const OptionTable<SettingsEffectGlassMosaic>& SettingsEffectGlassMosaic::Options
 
 void SettingsEffectGlassMosaic::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

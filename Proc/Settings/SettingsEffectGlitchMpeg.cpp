@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectGlitchMpeg>& SettingsEffectGlitchMpeg::Options()
 
 void SettingsEffectGlitchMpeg::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

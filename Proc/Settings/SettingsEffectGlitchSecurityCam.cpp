@@ -24,6 +24,7 @@ const OptionTable<SettingsEffectGlitchSecurityCam>& SettingsEffectGlitchSecurity
 
 void SettingsEffectGlitchSecurityCam::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

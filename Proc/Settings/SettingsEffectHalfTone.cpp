@@ -77,6 +77,7 @@ SettingsEffectHalfTone::Options()
 
 void SettingsEffectHalfTone::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     Options().Deserialize(reading, options);
 }

@@ -32,6 +32,7 @@ const OptionTable<SettingsEffectHumanMatting>& SettingsEffectHumanMatting::Optio
 
 void SettingsEffectHumanMatting::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -31,6 +31,7 @@ const OptionTable<SettingsEffectImageBlender>& SettingsEffectImageBlender::Optio
 
 void SettingsEffectImageBlender::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 
@@ -47,7 +48,8 @@ bool SettingsEffectImageBlender::operator==(const SettingsEffectImageBlender& ot
 
 std::ostream& operator<<(std::ostream& out, SettingsEffectImageBlender::BlendAlphaMode mode)
 {
-    return PrintName<EffectException>(out, mode, kAlphaModeNames, "Unknown blend alpha mode");
+    return PrintName<EffectException>(out, mode, kAlphaModeNames, "Unknown blend alpha mode",
+                                      BOOST_CURRENT_LOCATION);
 }
 
 } // namespace Korvel::Proc

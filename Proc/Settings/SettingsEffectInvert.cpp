@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectInvert>& SettingsEffectInvert::Options()
 
 void SettingsEffectInvert::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -25,6 +25,7 @@ const OptionTable<SettingsEffectLensDistortion>& SettingsEffectLensDistortion::O
 
 void SettingsEffectLensDistortion::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -20,6 +20,7 @@ const OptionTable<SettingsEffectLensFlare>& SettingsEffectLensFlare::Options()
 
 void SettingsEffectLensFlare::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 } // namespace Korvel::Proc

@@ -20,6 +20,7 @@ const OptionTable<SettingsEffectLightLeaks>& SettingsEffectLightLeaks::Options()
 
 void SettingsEffectLightLeaks::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -93,6 +93,7 @@ const OptionTable<SettingsEffectMask::Reading, SettingsEffectMask>& SettingsEffe
 
 void SettingsEffectMask::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     Reading r{*this,        std::nullopt, std::nullopt, std::nullopt,
@@ -127,8 +128,8 @@ const SettingsEffectMask::FrameMask* SettingsEffectMask::OptionMask() const
     const ConstantMask* constant =
         m_functors.size() == 1 ? m_functors.front().target<ConstantMask>() : nullptr;
     if (constant == nullptr)
-        KORVEL_THROW(SettingsException,
-                     "Can't write the masks of " + CLASS_ID + ": they come from frame functors");
+        KORVEL_ROW_THROW(SettingsException, "Can't write the masks of " + CLASS_ID +
+                                                ": they come from frame functors");
     return &constant->mask;
 }
 

@@ -26,6 +26,7 @@ const OptionTable<SettingsEffectMosaic>& SettingsEffectMosaic::Options()
 
 void SettingsEffectMosaic::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

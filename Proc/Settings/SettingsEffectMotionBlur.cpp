@@ -19,6 +19,7 @@ const OptionTable<SettingsEffectMotionBlur>& SettingsEffectMotionBlur::Options()
 
 void SettingsEffectMotionBlur::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -57,6 +57,7 @@ SettingsEffectNeonLamp::Options()
 
 void SettingsEffectNeonLamp::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     Reading reading{*this, std::nullopt, std::nullopt};

@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectOilPaint>& SettingsEffectOilPaint::Options()
 
 void SettingsEffectOilPaint::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

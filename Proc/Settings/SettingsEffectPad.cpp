@@ -43,6 +43,7 @@ const OptionTable<SettingsEffectPad::Reading, SettingsEffectPad>& SettingsEffect
 
 void SettingsEffectPad::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     Reading r{*this,        std::nullopt, std::nullopt, std::nullopt, std::nullopt,

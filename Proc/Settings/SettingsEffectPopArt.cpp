@@ -34,6 +34,7 @@ const OptionTable<SettingsEffectPopArt>& SettingsEffectPopArt::Options()
 
 void SettingsEffectPopArt::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -23,6 +23,7 @@ const OptionTable<SettingsEffectPosterize>& SettingsEffectPosterize::Options()
 
 void SettingsEffectPosterize::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

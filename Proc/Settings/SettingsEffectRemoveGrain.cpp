@@ -31,6 +31,7 @@ const OptionTable<SettingsEffectRemoveGrain>& SettingsEffectRemoveGrain::Options
 
 void SettingsEffectRemoveGrain::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -30,6 +30,7 @@ const OptionTable<SettingsEffectRetroArtefacts>& SettingsEffectRetroArtefacts::O
 
 void SettingsEffectRetroArtefacts::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -22,6 +22,7 @@ const OptionTable<SettingsEffectRetroColors>& SettingsEffectRetroColors::Options
 
 void SettingsEffectRetroColors::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -22,6 +22,7 @@ const OptionTable<SettingsEffectSaturation>& SettingsEffectSaturation::Options()
 
 void SettingsEffectSaturation::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

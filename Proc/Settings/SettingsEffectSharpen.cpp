@@ -19,6 +19,7 @@ const OptionTable<SettingsEffectSharpen>& SettingsEffectSharpen::Options()
 
 void SettingsEffectSharpen::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -22,6 +22,7 @@ const OptionTable<SettingsEffectShiftLuma>& SettingsEffectShiftLuma::Options()
 
 void SettingsEffectShiftLuma::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

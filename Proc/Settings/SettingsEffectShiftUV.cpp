@@ -41,6 +41,7 @@ const OptionTable<SettingsEffectShiftUV>& SettingsEffectShiftUV::Options()
 
 void SettingsEffectShiftUV::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -22,6 +22,7 @@ const OptionTable<SettingsEffectStripes>& SettingsEffectStripes::Options()
 
 void SettingsEffectStripes::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

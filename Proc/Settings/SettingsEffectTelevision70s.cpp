@@ -20,6 +20,7 @@ const OptionTable<SettingsEffectTelevision70s>& SettingsEffectTelevision70s::Opt
 
 void SettingsEffectTelevision70s::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -46,6 +46,7 @@ SettingsEffectTiltShiftXJV::Options()
 
 void SettingsEffectTiltShiftXJV::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     Reading r{*this,        std::nullopt, std::nullopt, std::nullopt, std::nullopt,

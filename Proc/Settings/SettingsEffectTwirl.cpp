@@ -23,6 +23,7 @@ const OptionTable<SettingsEffectTwirl>& SettingsEffectTwirl::Options()
 
 void SettingsEffectTwirl::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -26,6 +26,7 @@ const OptionTable<SettingsEffectVHS>& SettingsEffectVHS::Options()
 
 void SettingsEffectVHS::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -21,6 +21,7 @@ const OptionTable<SettingsEffectVertigo>& SettingsEffectVertigo::Options()
 
 void SettingsEffectVertigo::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

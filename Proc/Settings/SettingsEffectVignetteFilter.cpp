@@ -68,6 +68,7 @@ SettingsEffectVignetteFilter::Options()
 
 void SettingsEffectVignetteFilter::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, std::nullopt, std::nullopt, std::nullopt};
     Options().Deserialize(reading, options);
 }

@@ -16,6 +16,7 @@ bool SettingsFilterFPSDoubler::IsEqualTo(const Settings& other) const
 
 void SettingsFilterFPSDoubler::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     DeserializeSettings(options);
 }
 

@@ -16,6 +16,7 @@ bool SettingsFilterSlowMotion::IsEqualTo(const Settings& other) const
 
 void SettingsFilterSlowMotion::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     DeserializeSettings(options);
 }
 

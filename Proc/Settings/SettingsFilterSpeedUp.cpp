@@ -23,6 +23,7 @@ const OptionTable<SettingsFilterSpeedUp>& SettingsFilterSpeedUp::Options()
 
 void SettingsFilterSpeedUp::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -174,6 +174,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
 
 void SettingsResizer::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     // "WxH" up to the first ':', the keys after it. The size must be written even when the

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionBarnDoor>& SettingsTransitionBarnDoor::Optio
 
 void SettingsTransitionBarnDoor::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

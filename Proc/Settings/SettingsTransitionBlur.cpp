@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionBlur>& SettingsTransitionBlur::Options()
 
 void SettingsTransitionBlur::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionCircle>& SettingsTransitionCircle::Options()
 
 void SettingsTransitionCircle::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

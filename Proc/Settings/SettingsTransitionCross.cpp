@@ -22,6 +22,7 @@ const OptionTable<SettingsTransitionCross>& SettingsTransitionCross::Options()
 
 void SettingsTransitionCross::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

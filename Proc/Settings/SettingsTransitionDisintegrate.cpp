@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionDisintegrate>& SettingsTransitionDisintegrat
 
 void SettingsTransitionDisintegrate::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

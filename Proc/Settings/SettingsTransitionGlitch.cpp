@@ -26,6 +26,7 @@ const OptionTable<SettingsTransitionGlitch>& SettingsTransitionGlitch::Options()
 
 void SettingsTransitionGlitch::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

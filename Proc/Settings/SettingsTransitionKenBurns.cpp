@@ -36,6 +36,7 @@ const OptionTable<SettingsTransitionKenBurns>& SettingsTransitionKenBurns::Optio
 
 void SettingsTransitionKenBurns::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

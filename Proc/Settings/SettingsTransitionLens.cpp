@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionLens>& SettingsTransitionLens::Options()
 
 void SettingsTransitionLens::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

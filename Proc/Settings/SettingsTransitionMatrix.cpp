@@ -20,6 +20,7 @@ const OptionTable<SettingsTransitionMatrix>& SettingsTransitionMatrix::Options()
 
 void SettingsTransitionMatrix::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -40,6 +40,7 @@ SettingsTransitionModifiedMotionSpin::Options()
 
 void SettingsTransitionModifiedMotionSpin::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -28,6 +28,7 @@ const OptionTable<SettingsTransitionMotionSpin>& SettingsTransitionMotionSpin::O
 
 void SettingsTransitionMotionSpin::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionOrigamiFlips>& SettingsTransitionOrigamiFlip
 
 void SettingsTransitionOrigamiFlips::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

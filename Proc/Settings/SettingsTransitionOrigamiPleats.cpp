@@ -21,6 +21,7 @@ const OptionTable<SettingsTransitionOrigamiPleats>& SettingsTransitionOrigamiPle
 
 void SettingsTransitionOrigamiPleats::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

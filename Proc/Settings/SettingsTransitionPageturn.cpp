@@ -20,6 +20,7 @@ const OptionTable<SettingsTransitionPageturn>& SettingsTransitionPageturn::Optio
 
 void SettingsTransitionPageturn::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

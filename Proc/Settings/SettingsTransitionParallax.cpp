@@ -26,6 +26,7 @@ const OptionTable<SettingsTransitionParallax>& SettingsTransitionParallax::Optio
 
 void SettingsTransitionParallax::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

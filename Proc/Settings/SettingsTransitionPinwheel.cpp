@@ -22,6 +22,7 @@ const OptionTable<SettingsTransitionPinwheel>& SettingsTransitionPinwheel::Optio
 
 void SettingsTransitionPinwheel::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

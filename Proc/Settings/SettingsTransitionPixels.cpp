@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionPixels>& SettingsTransitionPixels::Options()
 
 void SettingsTransitionPixels::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionPush>& SettingsTransitionPush::Options()
 
 void SettingsTransitionPush::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionPuzzle>& SettingsTransitionPuzzle::Options()
 
 void SettingsTransitionPuzzle::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

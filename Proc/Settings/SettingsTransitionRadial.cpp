@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionRadial>& SettingsTransitionRadial::Options()
 
 void SettingsTransitionRadial::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -26,6 +26,7 @@ const OptionTable<SettingsTransitionRageZoom>& SettingsTransitionRageZoom::Optio
 
 void SettingsTransitionRageZoom::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

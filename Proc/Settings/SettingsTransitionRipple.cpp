@@ -50,6 +50,7 @@ SettingsTransitionRipple::Options()
 
 void SettingsTransitionRipple::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, std::nullopt, std::nullopt};
     Options().Deserialize(reading, options);
     // The point moves only when both coordinates are given; each is limited to 0 .. 1.

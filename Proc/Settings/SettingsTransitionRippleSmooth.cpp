@@ -20,6 +20,7 @@ const OptionTable<SettingsTransitionRippleSmooth>& SettingsTransitionRippleSmoot
 
 void SettingsTransitionRippleSmooth::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -21,6 +21,7 @@ const OptionTable<SettingsTransitionRoll>& SettingsTransitionRoll::Options()
 
 void SettingsTransitionRoll::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionScale>& SettingsTransitionScale::Options()
 
 void SettingsTransitionScale::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -20,6 +20,7 @@ const OptionTable<SettingsTransitionShatter>& SettingsTransitionShatter::Options
 
 void SettingsTransitionShatter::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -46,6 +46,7 @@ const OptionTable<SettingsTransitionSlice>& SettingsTransitionSlice::Options()
 
 void SettingsTransitionSlice::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionSlide>& SettingsTransitionSlide::Options()
 
 void SettingsTransitionSlide::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionSlidingDoor>& SettingsTransitionSlidingDoor:
 
 void SettingsTransitionSlidingDoor::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -38,6 +38,7 @@ const OptionTable<SettingsTransitionSmear>& SettingsTransitionSmear::Options()
 
 void SettingsTransitionSmear::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

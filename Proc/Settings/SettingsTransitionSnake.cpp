@@ -20,6 +20,7 @@ const OptionTable<SettingsTransitionSnake>& SettingsTransitionSnake::Options()
 
 void SettingsTransitionSnake::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

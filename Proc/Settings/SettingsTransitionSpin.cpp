@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionSpin>& SettingsTransitionSpin::Options()
 
 void SettingsTransitionSpin::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

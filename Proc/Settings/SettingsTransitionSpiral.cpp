@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionSpiral>& SettingsTransitionSpiral::Options()
 
 void SettingsTransitionSpiral::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -26,6 +26,7 @@ SettingsTransitionThroughColor::Options()
 
 void SettingsTransitionThroughColor::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Reading reading{*this, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     Options().Deserialize(reading, options);
     // The colour changes only when all four components are given; none is converted before.

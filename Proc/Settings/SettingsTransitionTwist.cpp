@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionTwist>& SettingsTransitionTwist::Options()
 
 void SettingsTransitionTwist::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -22,6 +22,7 @@ const OptionTable<SettingsTransitionWaterbrush>& SettingsTransitionWaterbrush::O
 
 void SettingsTransitionWaterbrush::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

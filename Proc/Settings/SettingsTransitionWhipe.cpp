@@ -32,6 +32,7 @@ const OptionTable<SettingsTransitionWhipe>& SettingsTransitionWhipe::Options()
 
 void SettingsTransitionWhipe::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

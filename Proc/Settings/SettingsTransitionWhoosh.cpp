@@ -20,6 +20,7 @@ const OptionTable<SettingsTransitionWhoosh>& SettingsTransitionWhoosh::Options()
 
 void SettingsTransitionWhoosh::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -20,6 +20,7 @@ const OptionTable<SettingsTransitionWipe>& SettingsTransitionWipe::Options()
 
 void SettingsTransitionWipe::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -75,11 +75,11 @@ void RequireUnquotedKeys(const std::string& id, std::string_view options)
     while (pairs.Next(key, value))
     {
         if (!key.empty() && (key.front() == '"' || key.front() == '\''))
-            KORVEL_THROW(SettingsException,
-                         "Invalid option string of '" + id + "': the key '" + std::string(key) +
-                             "' begins with a quote; quote the identifier together with its "
-                             "options, as in \"" +
-                             id + "=key=value:key=value\"");
+            KORVEL_ROW_THROW(SettingsException,
+                             "Invalid option string of '" + id + "': the key '" + std::string(key) +
+                                 "' begins with a quote; quote the identifier together with its "
+                                 "options, as in \"" +
+                                 id + "=key=value:key=value\"");
     }
 }
 
@@ -101,7 +101,7 @@ const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects:
                          [index](const S& s) -> const Settings*
                          {
                              // Effects added beyond the ten keys have no place in the string.
-                             KORVEL_REQUIRE(
+                             KORVEL_ROW_REQUIRE(
                                  index > 0 || s.m_effects.size() <= kEffectKeys, SettingsException,
                                  "Can't write more than ten effects as an option string");
                              return index < s.m_effects.size() ? s.m_effects[index].get() : nullptr;
@@ -132,6 +132,7 @@ const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects:
 
 void SettingsTransitionWithEffects::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     if (options.empty())
         return;
     m_transition.reset();
@@ -154,14 +155,14 @@ void SettingsTransitionWithEffects::ReadTransition(std::string_view value)
             return;
         }
     }
-    KORVEL_THROW(SettingsException, "Invalid transition for deserializing: '" + id + "'");
+    KORVEL_ROW_THROW(SettingsException, "Invalid transition for deserializing: '" + id + "'");
 }
 
 void SettingsTransitionWithEffects::ReadEffect(std::string_view value)
 {
     const auto [id, options] = SplitInner(value);
-    KORVEL_REQUIRE(IsSupportedEffect(id), SettingsException,
-                   "'" + id + "' effect not suitable for use here");
+    KORVEL_ROW_REQUIRE(IsSupportedEffect(id), SettingsException,
+                       "'" + id + "' effect not suitable for use here");
     RequireUnquotedKeys(id, options);
     std::shared_ptr<Settings> effect;
     if (id == SettingsEffectGlitchMpeg::CLASS_ID)

@@ -19,6 +19,7 @@ const OptionTable<SettingsTransitionZoom>& SettingsTransitionZoom::Options()
 
 void SettingsTransitionZoom::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

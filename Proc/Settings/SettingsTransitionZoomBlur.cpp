@@ -22,6 +22,7 @@ const OptionTable<SettingsTransitionZoomBlur>& SettingsTransitionZoomBlur::Optio
 
 void SettingsTransitionZoomBlur::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

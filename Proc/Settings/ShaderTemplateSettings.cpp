@@ -45,6 +45,7 @@ ShaderTemplateSettings::ShaderTemplateSettings(int version, const std::string& s
 
 void ShaderTemplateSettings::Deserialize(const std::string& options)
 {
+    KORVEL_OPTIONS_SCOPE;
     Options().Deserialize(*this, options);
 }
 

@@ -124,8 +124,9 @@ void AppendText(std::string& out, std::string_view text)
         // A text that was read without quotes (it begins and ends differently) reads back as
         // written, even where quoting it would not.
         if (!ReadsBackAs(text, text))
-            KORVEL_THROW(SettingsException, "Can't write the text '" + std::string(text) +
-                                                "' as an option value: no quoting reads it back");
+            KORVEL_ROW_THROW(SettingsException,
+                             "Can't write the text '" + std::string(text) +
+                                 "' as an option value: no quoting reads it back");
     }
     out += text;
 }
