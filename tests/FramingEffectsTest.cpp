@@ -32,7 +32,7 @@ using Korvel::Conf::FrameInfo;
 using Korvel::Test::CheckReads;
 using Korvel::Test::Fails;
 using Korvel::Test::Fields;
-using Korvel::Test::ThrowsLogic;
+using Korvel::Test::ThrowsPlainLogic;
 using Korvel::Test::ThrowsWith;
 using Pad = SettingsEffectPad;
 
@@ -204,7 +204,9 @@ TEST(Pad, ConstructorsEmptinessAndEquality)
         SCOPED_TRACE(mode);
         Pad a;
         a.Deserialize(std::string(mode) + ":left=1");
-        EXPECT_TRUE(ThrowsLogic([&] { (void)a.IsEqualTo(a); }, "Unknown mode"));
+        // The one comparison that throws the plain form: exactly the message, nothing attached.
+        EXPECT_TRUE(ThrowsPlainLogic([&] { (void)a.IsEqualTo(a); }, "Unknown mode"));
+        EXPECT_TRUE(ThrowsPlainLogic([&] { (void)(a == a); }, "Unknown mode"));
         EXPECT_EQ(Korvel::Test::RoundTripFailure(a), ""); // compared through its written form
     }
     EXPECT_THROW(pad.IsEqualTo(SettingsEffectCrop()), std::bad_cast);
