@@ -471,6 +471,18 @@ TEST(DrawCutList, UnreadableMarksFileIsStatusTwo)
     EXPECT_TRUE(RejectedWith(Cli({"draw", kCut, "--marks", directory, "--duration", "100"}), 2,
                              "korvel-settings: cannot read '" + directory + "'"));
 
+    // The file's name is echoed escaped, as check echoes input.
+    EXPECT_TRUE(RejectedWith(
+        Cli({"draw", kCut, "--marks", "/nonexistent/\x1b]0;pwned\x07\xc2\x9b", "--duration",
+             "100"}),
+        2, "korvel-settings: cannot open '/nonexistent/\\x1b]0;pwned\\x07\\xc2\\x9b'\n"));
+    const std::string evil = Korvel::Test::TempPath("marks\x1b[2J\r.txt");
+    Korvel::Test::WriteFile(evil, "10 x kept\n");
+    EXPECT_TRUE(
+        RejectedWith(Cli({"draw", kCut, "--marks", evil, "--duration", "100"}), 1,
+                     "korvel-settings: " + Korvel::Test::TempPath("marks\\x1b[2J\\x0d.txt") +
+                         ":1: expected BEGIN END"));
+
     const std::string file = Korvel::Test::TempPath("marks.txt");
     Korvel::Test::WriteFile(file, "10 20 kept\n");
     const Result r = Cli({"draw", kCut, "--duration", "100", "--marks", file});
