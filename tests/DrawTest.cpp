@@ -228,6 +228,9 @@ TEST(DrawResizer, BadInputIsOneLineLikeCheck)
                              "korvel-settings: SettingsException: "));
     EXPECT_TRUE(RejectedWith(Resize("640x480:scale=big", "1920x1080"), 1,
                              "korvel-settings: std::invalid_argument: "));
+    EXPECT_TRUE(RejectedWith(Resize("-1x480", "1920x1080"), 1,
+                             "korvel-settings: std::out_of_range: Error: Can't parse sizes, -1 "
+                             "does not fit in [0, 4294967295]\n"));
     EXPECT_TRUE(RejectedWith(Resize("640x480", "1920x1080", "1000,1000,0,0"), 1,
                              "korvel-settings: std::logic_error: Crop exceeds the input frame"));
     for (const char* input :
