@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -58,6 +59,9 @@ TEST(Printable, KeepsWellFormedPrintableUtf8AndEscapesEveryOtherByte)
         EXPECT_EQ(Printable(c.text), c.shown);
         EXPECT_EQ(Printable(c.shown), c.shown); // printable already: nothing changes
     }
+    // A view that ends inside a sequence: the bytes beyond it are not looked at.
+    const std::string whole = "x\xc3\xa9";
+    EXPECT_EQ(Printable(std::string_view(whole).substr(0, 2)), "x\\xc3");
 }
 
 } // namespace
