@@ -5,16 +5,23 @@
 // capture and one look-up only.
 //
 // One symbolising state serves the whole process. It is created on the first stack that needs
-// symbolising, in threaded mode (libbacktrace then allows concurrent look-ups in one state), and
-// never freed. Creating it reads the symbol tables and debug information of every loaded module:
-// about a tenth of a second and tens of megabytes, once. Boost.Stacktrace's own libbacktrace
-// backend keeps such a state per thread, which a host that keeps starting threads paid again
-// and again without bound.
+// symbolising and never freed. Creating it reads the symbol tables and debug information of
+// every loaded module: about a tenth of a second and tens of megabytes, once. Boost.Stacktrace's
+// own libbacktrace backend keeps such a state per thread, which a host that keeps starting
+// threads paid again and again without bound.
 //
-// No lock is held while symbolising: the caches' mutex guards only the look-ups and insertions,
-// so a thread that throws at a known site never waits for another thread that is symbolising a
-// new one. Two threads meeting the same new address at once may both symbolise it; the texts are
-// the same.
+// Every call into the state holds one mutex of its own, so new frames are symbolised one thread
+// at a time. libbacktrace's threaded mode would allow concurrent look-ups, but it hands memory
+// from one thread to another through atomics and spin locks in code that a host's
+// ThreadSanitizer build does not instrument: the sanitizer then takes every such hand-over for a
+// data race (hundreds of reports when 16 threads throw at new sites). A mutex is seen by the
+// sanitizer whether this library is instrumented or not, so each hand-over is ordered, and the
+// state is used in libbacktrace's single-threaded mode, as one thread at a time uses it.
+//
+// That mutex is never taken for a stack whose frames are known: the caches' mutex guards only
+// their look-ups and insertions, so a thread that throws at a known site never waits for another
+// thread that is symbolising a new one. Two threads meeting the same new address at once may
+// both symbolise it, one after the other; the texts are the same.
 //
 // The text of a frame is what Boost.Stacktrace prints for it: the name that dladdr finds, else
 // the one in the symbol tables, else the one in the debug information (demangled), else "??";
@@ -98,10 +105,16 @@ void Remember(RecentStacks* recent, const std::string& key, const std::string& t
     recent->stacks.emplace(key, text);
 }
 
+// The process-wide objects below are made once, through std::call_once, and never destroyed: a
+// throw during another object's static destruction still finds them. Not as function-local
+// statics: their fast path is an atomic load in this library's own code, which a host's
+// ThreadSanitizer does not see when the library is not instrumented (it then reports the first
+// use of the object in every other thread), whereas pthread_once, under std::call_once, is seen.
 Caches& SharedCaches()
 {
-    // Never destroyed: a throw during another object's static destruction still finds it.
-    static Caches* const caches = new Caches;
+    static Caches* caches = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] { caches = new Caches; });
     return *caches;
 }
 
@@ -133,40 +146,52 @@ void TakeSymbol(void* data, std::uintptr_t, const char* symbol, std::uintptr_t, 
         static_cast<PcInfo*>(data)->function = symbol;
 }
 
-// The process's one symbolising state, created on first use.
-backtrace_state* SharedState()
+// The process's one symbolising state, created on first use, and the mutex that every call
+// into it holds.
+struct Symboliser
 {
-    static backtrace_state* state = nullptr;
+    std::mutex mutex;
+    backtrace_state* state = nullptr; // null when it could not be created
+};
+
+Symboliser& SharedSymboliser()
+{
+    static Symboliser* symboliser = nullptr;
     static std::once_flag once;
     std::call_once(once,
                    []
                    {
-                       backtrace_state* created =
-                           backtrace_create_state(nullptr, /*threaded=*/1, IgnoreError, nullptr);
+                       auto* created = new Symboliser;
+                       created->state =
+                           backtrace_create_state(nullptr, /*threaded=*/0, IgnoreError, nullptr);
                        // The first look-up reads every module's tables; done here, once, so that
-                       // threads never race to initialise the state (libbacktrace would then keep
-                       // one copy and leak the other).
-                       if (created)
+                       // no thread that throws later pays for it while holding the mutex.
+                       if (created->state)
                        {
                            PcInfo ignored;
-                           backtrace_pcinfo(created, reinterpret_cast<std::uintptr_t>(&SharedState),
+                           backtrace_pcinfo(created->state,
+                                            reinterpret_cast<std::uintptr_t>(&SharedSymboliser),
                                             TakePcInfo, IgnoreError, &ignored);
                        }
-                       state = created;
+                       symboliser = created;
                    });
-    return state;
+    return *symboliser;
 }
 
 std::string Symbolise(const void* address)
 {
     PcInfo info;
-    if (backtrace_state* state = SharedState())
+    Symboliser& symboliser = SharedSymboliser();
+    if (symboliser.state != nullptr)
     {
         const auto pc = reinterpret_cast<std::uintptr_t>(address);
+        // The texts are copied out before the mutex is released: nothing of the state's memory
+        // is read without it.
+        const std::lock_guard<std::mutex> lock(symboliser.mutex);
         // As Boost.Stacktrace asks: the symbol table's name, where there is one, replaces the
         // debug information's.
-        if (backtrace_pcinfo(state, pc, TakePcInfo, IgnoreError, &info) == 0)
-            backtrace_syminfo(state, pc, TakeSymbol, IgnoreError, &info);
+        if (backtrace_pcinfo(symboliser.state, pc, TakePcInfo, IgnoreError, &info) == 0)
+            backtrace_syminfo(symboliser.state, pc, TakeSymbol, IgnoreError, &info);
     }
     std::string text;
     Dl_info found;

@@ -1,5 +1,6 @@
 // ParseXStr against its definition: the text before and after the first 'x', each read as
-// std::stoll reads it, narrowed to 32 bits; no 'x' is a SettingsException.
+// std::stoll reads it, then checked against the frame size's unsigned 32 bits (std::out_of_range
+// outside them); no 'x' is a SettingsException.
 
 #include "FuzzSupport.h"
 
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::tuple<Proc::VSize, Proc::VSize> result;
-    const Outcome outcome = Run([&] { result = Proc::ParseXStr(text, "sizes"); });
+    const Outcome outcome =
+        Run([&] { result = Proc::ParseXStr(text, "sizes", Proc::XStrField::Size); });
 
     std::tuple<Proc::VSize, Proc::VSize> expected;
     const Outcome model = Run(
@@ -58,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 throw Proc::SettingsException();
             const long long first = std::stoll(text.substr(0, x), nullptr, 10);
             const long long second = std::stoll(text.substr(x + 1), nullptr, 10);
+            for (const long long side : {first, second})
+                if (side < 0 || side > 4294967295LL)
+                    throw std::out_of_range("size");
             expected = {static_cast<Proc::VSize>(first), static_cast<Proc::VSize>(second)};
         });
     Fuzz::Expect(outcome == model, "ParseXStr fails differently from std::stoll");

@@ -1,7 +1,10 @@
 // Call stack texts are cached for the whole process and symbolised through one shared state: a
 // stack captured in one thread must never be handed to another thread whose stack differs, the
 // same path gives the same text, and the text of every frame is what Boost.Stacktrace prints for
-// it. Run under the sanitizer builds too (AddressSanitizer, ThreadSanitizer).
+// it. Run under the sanitizer builds too (AddressSanitizer, ThreadSanitizer; the many threads'
+// test also in a process of its own, where it is the first to symbolise, so that ThreadSanitizer
+// sees threads meet new frames at once and reports any hand-over of the symbolising state's
+// memory that is not ordered).
 
 #include "TestSupport.h"
 

@@ -228,6 +228,9 @@ TEST(DrawResizer, BadInputIsOneLineLikeCheck)
                              "korvel-settings: SettingsException: "));
     EXPECT_TRUE(RejectedWith(Resize("640x480:scale=big", "1920x1080"), 1,
                              "korvel-settings: std::invalid_argument: "));
+    EXPECT_TRUE(RejectedWith(Resize("-1x480", "1920x1080"), 1,
+                             "korvel-settings: std::out_of_range: Error: Can't parse sizes, -1 "
+                             "does not fit in [0, 4294967295]\n"));
     EXPECT_TRUE(RejectedWith(Resize("640x480", "1920x1080", "1000,1000,0,0"), 1,
                              "korvel-settings: std::logic_error: Crop exceeds the input frame"));
     for (const char* input :
@@ -470,6 +473,18 @@ TEST(DrawCutList, UnreadableMarksFileIsStatusTwo)
     const std::string directory = Korvel::Test::TempPath("");
     EXPECT_TRUE(RejectedWith(Cli({"draw", kCut, "--marks", directory, "--duration", "100"}), 2,
                              "korvel-settings: cannot read '" + directory + "'"));
+
+    // The file's name is echoed escaped, as check echoes input.
+    EXPECT_TRUE(RejectedWith(
+        Cli({"draw", kCut, "--marks", "/nonexistent/\x1b]0;pwned\x07\xc2\x9b", "--duration",
+             "100"}),
+        2, "korvel-settings: cannot open '/nonexistent/\\x1b]0;pwned\\x07\\xc2\\x9b'\n"));
+    const std::string evil = Korvel::Test::TempPath("marks\x1b[2J\r.txt");
+    Korvel::Test::WriteFile(evil, "10 x kept\n");
+    EXPECT_TRUE(
+        RejectedWith(Cli({"draw", kCut, "--marks", evil, "--duration", "100"}), 1,
+                     "korvel-settings: " + Korvel::Test::TempPath("marks\\x1b[2J\\x0d.txt") +
+                         ":1: expected BEGIN END"));
 
     const std::string file = Korvel::Test::TempPath("marks.txt");
     Korvel::Test::WriteFile(file, "10 20 kept\n");

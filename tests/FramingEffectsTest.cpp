@@ -32,7 +32,7 @@ using Korvel::Conf::FrameInfo;
 using Korvel::Test::CheckReads;
 using Korvel::Test::Fails;
 using Korvel::Test::Fields;
-using Korvel::Test::ThrowsLogic;
+using Korvel::Test::ThrowsPlainLogic;
 using Korvel::Test::ThrowsWith;
 using Pad = SettingsEffectPad;
 
@@ -204,7 +204,9 @@ TEST(Pad, ConstructorsEmptinessAndEquality)
         SCOPED_TRACE(mode);
         Pad a;
         a.Deserialize(std::string(mode) + ":left=1");
-        EXPECT_TRUE(ThrowsLogic([&] { (void)a.IsEqualTo(a); }, "Unknown mode"));
+        // The one comparison that throws the plain form: exactly the message, nothing attached.
+        EXPECT_TRUE(ThrowsPlainLogic([&] { (void)a.IsEqualTo(a); }, "Unknown mode"));
+        EXPECT_TRUE(ThrowsPlainLogic([&] { (void)(a == a); }, "Unknown mode"));
         EXPECT_EQ(Korvel::Test::RoundTripFailure(a), ""); // compared through its written form
     }
     EXPECT_THROW(pad.IsEqualTo(SettingsEffectCrop()), std::bad_cast);
@@ -388,10 +390,14 @@ TEST(Watermark, AlphaAtATime)
         {"blink 10 on, 30 off",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(128, 10, 30); },
          {{0, 128}, {5, 128}, {9, 128}, {10, 0}, {15, 0}, {39, 0}, {40, 128}, {45, 128}}},
-        // Before 0 the pattern continues backwards: -1 is the last moment of the hidden part.
+        // The phase is the signed remainder: 0 or negative before time 0, so always shown there,
+        // also where a floored modulo would fall in the hidden part (-1, -30, -41).
         {"blink before time 0",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(128, 10, 30); },
-         {{-1, 0}, {-30, 0}, {-31, 128}, {-40, 128}, {-41, 0}}},
+         {{-1, 128}, {-10, 128}, {-30, 128}, {-31, 128}, {-40, 128}, {-41, 128}, {kMin, 128}}},
+        {"blink 1 on, 1 off before time 0",
+         [](SettingsEffectWatermark& m) { m.SetParamsBlink(50, 1, 1); },
+         {{-3, 50}, {-2, 50}, {-1, 50}, {0, 50}, {1, 0}, {2, 50}, {3, 0}}},
         // Nothing to hide: off 0 or less shows all the time, also where on + off <= 0.
         {"blink with off 0",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(77, 10, 0); },
@@ -409,10 +415,10 @@ TEST(Watermark, AlphaAtATime)
         // A period beyond 64 signed bits: on + off is never computed in them.
         {"blink with the longest times",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(9, kMax, kMax); },
-         {{0, 9}, {kMax - 1, 9}, {kMax, 0}, {-1, 0}, {kMin + 1, 0}, {kMin, 9}}},
+         {{0, 9}, {kMax - 1, 9}, {kMax, 0}, {-1, 9}, {kMin + 1, 9}, {kMin, 9}}},
         {"blink with the longest on",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(9, kMax, 1); },
-         {{kMax, 0}, {kMax - 1, 9}, {kMin, 9}, {-1, 0}, {-2, 9}}},
+         {{kMax, 0}, {kMax - 1, 9}, {kMin, 9}, {-1, 9}, {-2, 9}}},
     };
     const FrameInfo overlay{100, 50, 1, 1};
     const FrameInfo frame{640, 480, 1, 1};

@@ -280,15 +280,24 @@ TEST(OptionTable, FixedNotationHasNoExponent)
 
 TEST(ParseXStr, ReadsTwoSizes)
 {
-    EXPECT_EQ(ParseXStr("1920x1080", "sizes"), std::make_tuple(1920, 1080));
-    EXPECT_EQ(ParseXStr("-4x 3", "aspect"), std::make_tuple(-4, 3));
-    EXPECT_EQ(ParseXStr("4294967297x1", "sizes"), std::make_tuple(1, 1)); // narrowed to 32 bits
+    constexpr XStrField size = XStrField::Size;
+    constexpr XStrField term = XStrField::Signed32;
+    EXPECT_EQ(ParseXStr("1920x1080", "sizes", size), std::make_tuple(1920, 1080));
+    EXPECT_EQ(ParseXStr("-4x 3", "aspect", term), std::make_tuple(-4, 3));
+    // A size above 2147483647 comes back in the same 32 bits, as the frame's unsigned field
+    // reads it.
+    EXPECT_EQ(ParseXStr("4294967295x2147483648", "sizes", size),
+              std::make_tuple(-1, -2147483647 - 1));
     for (const char* text : {"1920", ""})
         EXPECT_TRUE(Korvel::Test::ThrowsWith<SettingsException>(
-            [&] { ParseXStr(text, "sizes"); },
+            [&] { ParseXStr(text, "sizes", size); },
             "Error: Can't parse sizes, no 'x' symbol, use following format: [a]x[b]"));
-    EXPECT_THROW(ParseXStr("x1080", "sizes"), std::invalid_argument);
-    EXPECT_THROW(ParseXStr("1920x", "sizes"), std::invalid_argument);
+    EXPECT_THROW(ParseXStr("x1080", "sizes", size), std::invalid_argument);
+    EXPECT_THROW(ParseXStr("1920x", "sizes", size), std::invalid_argument);
+    EXPECT_THROW(ParseXStr("4294967297x1", "sizes", size), std::out_of_range);
+    EXPECT_THROW(ParseXStr("1x-1", "sizes", size), std::out_of_range);
+    EXPECT_THROW(ParseXStr("2147483648x1", "aspect", term), std::out_of_range);
+    EXPECT_THROW(ParseXStr("1x-2147483649", "aspect", term), std::out_of_range);
 }
 
 } // namespace

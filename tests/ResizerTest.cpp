@@ -522,10 +522,14 @@ TEST(ResizerOptions, Reads)
          [](S& s) {
              s.SetCustomMode(S::Crop, {640, 480, 1, 1});
          }},
-        // Sizes narrowed to 32 bits: -2 is 4294967294.
-        {"-2x4294967297",
+        // The ends of what the 32-bit fields take: sizes are unsigned, aspect terms signed.
+        {"4294967295x0",
          [](S& s) {
-             s.SetCustomMode(S::HalfStretchCrop, {4294967294u, 1, 1, 1});
+             s.SetCustomMode(S::HalfStretchCrop, {4294967295u, 0, 1, 1});
+         }},
+        {"0x4294967295:aspect=-2147483648x2147483647",
+         [](S& s) {
+             s.SetCustomMode(S::HalfStretchCrop, {0, 4294967295u, -2147483647 - 1, 2147483647});
          }},
     };
     for (const ReadCase& c : cases)
@@ -641,6 +645,50 @@ TEST(ResizerOptions, SizeErrorNamesParseXStr)
         EXPECT_NE(Korvel::Test::FunctionOf(e).find("ParseXStr"), std::string::npos)
             << Korvel::Test::FunctionOf(e);
     }
+}
+
+// A number that does not fit its 32-bit field is an error, as the standard conversions report
+// one outside their type, never a wrapped value; nothing is stored.
+TEST(ResizerOptions, SizesThatDoNotFitTheirFieldThrowOutOfRange)
+{
+    const std::string sizes = "Error: Can't parse sizes, ";
+    const std::string aspect = "Error: Can't parse aspect, ";
+    const std::string unsigned32 = " does not fit in [0, 4294967295]";
+    const std::string signed32 = " does not fit in [-2147483648, 2147483647]";
+    struct Case
+    {
+        std::string options;
+        std::string what;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"-1x5", sizes + "-1" + unsigned32},
+             {"4294967296x1", sizes + "4294967296" + unsigned32},
+             {"5x-1:size_mode=0", sizes + "-1" + unsigned32}, // also where the size is not used
+             {"1x4294967296:scale=2", sizes + "4294967296" + unsigned32},
+             {"-9223372036854775808x1", sizes + "-9223372036854775808" + unsigned32},
+             {"640x480:aspect=2147483648x1:impl=k", aspect + "2147483648" + signed32},
+             {"640x480:aspect=1x-2147483649", aspect + "-2147483649" + signed32},
+             {"640x480:aspect=4294967295x1", aspect + "4294967295" + signed32},
+         })
+    {
+        SCOPED_TRACE(c.options);
+        S s;
+        try
+        {
+            s.Deserialize(c.options);
+            ADD_FAILURE() << "did not throw";
+        }
+        catch (const std::out_of_range& e)
+        {
+            EXPECT_EQ(e.what(), c.what);
+            // The standard conversions' own form: no records attached.
+            EXPECT_EQ(dynamic_cast<const boost::exception*>(&e), nullptr);
+        }
+        EXPECT_EQ(State(s), State(S()));
+    }
+    // A side that is no number is reported as the conversion reports it, whatever the other.
+    EXPECT_THROW(S().Deserialize("4294967296x"), std::invalid_argument);
+    EXPECT_THROW(S().Deserialize("x-1"), std::invalid_argument);
 }
 
 TEST(ResizerOptions, OutOfRangeNumbersEscape)

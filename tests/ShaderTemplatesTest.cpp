@@ -229,29 +229,34 @@ TYPED_TEST(ShaderTemplates, AnythingButAReadableSmallRegularFileWarnsAndKeepsThe
         fs::resize_file(large, SHADER_FILE_LIMIT + 1);
     }
     fs::create_directory(folder.Path("folder.glsl"));
-    std::vector<std::string> paths = {
-        folder.Path("missing.glsl"),
-        folder.Path("folder.glsl"),
-        fifo, // must not wait for a writer
-        "/dev/zero",
-        large,
-        "",
-        folder.File("real.glsl", "real") + std::string(1, '\0') + "x", // a NUL in the path
+    // Each path, and how the warning shows it: control bytes and malformed UTF-8 escaped, as the
+    // command line echoes input, so a logged path cannot send escape sequences to a terminal.
+    const std::string real = folder.File("real.glsl", "real");
+    std::vector<std::pair<std::string, std::string>> paths = {
+        {folder.Path("missing.glsl"), folder.Path("missing.glsl")},
+        {folder.Path("folder.glsl"), folder.Path("folder.glsl")},
+        {fifo, fifo}, // must not wait for a writer
+        {"/dev/zero", "/dev/zero"},
+        {large, large},
+        {"", ""},
+        {real + std::string(1, '\0') + "x", real + "\\x00x"}, // a NUL in the path
+        {folder.Path("gone\x1b]0;pwned\x07\r\nWARNING \xc3\xa9\xff.glsl"),
+         folder.Path("gone\\x1b]0;pwned\\x07\\x0d\\x0aWARNING \xc3\xa9\\xff.glsl")},
     };
     if (::geteuid() != 0) // permissions do not stop root
     {
         const std::string locked = folder.File("locked.glsl", "secret");
         ::chmod(locked.c_str(), 0);
-        paths.push_back(locked);
+        paths.emplace_back(locked, locked);
     }
-    for (const std::string& path : paths)
+    for (const auto& [path, shown] : paths)
     {
-        SCOPED_TRACE(path);
+        SCOPED_TRACE(shown);
         Warnings warnings;
         TypeParam t(0, "previous", nullptr, -1.f);
         t.LoadShader(path);
         EXPECT_EQ(t.GetShader(), "previous");
-        EXPECT_EQ(warnings.Texts(), std::vector<std::string>{"Can't load shader from " + path});
+        EXPECT_EQ(warnings.Texts(), std::vector<std::string>{"Can't load shader from " + shown});
     }
 }
 

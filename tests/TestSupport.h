@@ -102,6 +102,31 @@ inline ::testing::AssertionResult ThrowsLogic(const std::function<void()>& actio
     return ::testing::AssertionFailure() << "did not throw";
 }
 
+// Runs `action`, which must throw a plain std::logic_error: `what()` is exactly `message`, with
+// no call stack appended and no throw location attached.
+inline ::testing::AssertionResult ThrowsPlainLogic(const std::function<void()>& action,
+                                                   const std::string& message)
+{
+    try
+    {
+        action();
+    }
+    catch (const std::logic_error& e)
+    {
+        if (e.what() != message)
+            return ::testing::AssertionFailure() << "message is \"" << e.what() << "\"";
+        if (dynamic_cast<const boost::exception*>(&e) != nullptr)
+            return ::testing::AssertionFailure() << "carries Boost records:\n"
+                                                 << boost::diagnostic_information(e);
+        return ::testing::AssertionSuccess();
+    }
+    catch (const std::exception& e)
+    {
+        return ::testing::AssertionFailure() << "threw another type: " << e.what();
+    }
+    return ::testing::AssertionFailure() << "did not throw";
+}
+
 // A creatable class registered as `id` with these option keys in the order they are applied;
 // no keys: a class without an option string.
 inline void ExpectRegisteredKeys(const std::string& id, const std::vector<std::string>& keys)

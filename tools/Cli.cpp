@@ -2,6 +2,7 @@
 #include "Draw.h"
 #include "Reference.h"
 
+#include <Core/Utils/Printable.h>
 #include <Exception/Exception.h>
 #include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Registry.h>
@@ -25,6 +26,7 @@ namespace Korvel::Tools
 namespace
 {
 
+using Core::Utils::Printable;
 using Proc::Registry;
 
 constexpr const char* kUsage = "usage: korvel-settings list\n"
@@ -42,56 +44,6 @@ constexpr const char* kUsage = "usage: korvel-settings list\n"
 // The longest line of a node list that is read, its line end not counted. A longer line is
 // skipped to its end and reported, so no input makes the tool hold more than this.
 constexpr std::size_t kMaxLineLength = std::size_t(1) << 20;
-
-// The length of the printable UTF-8 sequence that starts at text[at], or 0: control bytes (C0
-// and DEL), the C1 controls U+0080 .. U+009F and bytes outside a well-formed sequence (RFC 3629:
-// no overlong forms, no surrogates, nothing beyond U+10FFFF) are not printable.
-std::size_t PrintableLength(std::string_view text, std::size_t at)
-{
-    const auto byte = [&text](std::size_t i) -> unsigned
-    { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
-    const auto in = [](unsigned value, unsigned low, unsigned high)
-    { return value >= low && value <= high; };
-    const unsigned lead = byte(at);
-    if (in(lead, 0x20, 0x7e))
-        return 1;
-    if (in(lead, 0xc2, 0xdf)) // from U+0080; U+0080 .. U+009F (C2 80 .. C2 9F) are C1 controls
-        return in(byte(at + 1), lead == 0xc2 ? 0xa0 : 0x80, 0xbf) ? 2 : 0;
-    if (in(lead, 0xe0, 0xef)) // from U+0800, without the surrogates (ED A0 .. ED BF)
-        return in(byte(at + 1), lead == 0xe0 ? 0xa0 : 0x80, lead == 0xed ? 0x9f : 0xbf) &&
-                       in(byte(at + 2), 0x80, 0xbf)
-                   ? 3
-                   : 0;
-    if (in(lead, 0xf0, 0xf4)) // from U+10000 up to U+10FFFF
-        return in(byte(at + 1), lead == 0xf0 ? 0x90 : 0x80, lead == 0xf4 ? 0x8f : 0xbf) &&
-                       in(byte(at + 2), 0x80, 0xbf) && in(byte(at + 3), 0x80, 0xbf)
-                   ? 4
-                   : 0;
-    return 0;
-}
-
-// `text` safe to print on a terminal: what is not printable is written as \xHH, byte by byte,
-// so an echoed identifier or message can neither send escape sequences nor split a column.
-std::string Printable(std::string_view text)
-{
-    constexpr const char* kHex = "0123456789abcdef";
-    std::string printable;
-    printable.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();)
-    {
-        if (const std::size_t length = PrintableLength(text, i))
-        {
-            printable.append(text.substr(i, length));
-            i += length;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(text[i++]);
-        printable += "\\x";
-        printable += kHex[byte >> 4];
-        printable += kHex[byte & 0xf];
-    }
-    return printable;
-}
 
 // The lines of a node list. A line ends at LF, at CR LF, at a lone CR, or where the input ends.
 // A line longer than kMaxLineLength is not kept: its bytes are skipped up to its end. A read
@@ -243,7 +195,8 @@ std::string TypeName(const std::exception& e)
     return "std::exception";
 }
 
-// "TYPE: description (at FUNCTION, FILE:LINE)".
+// "TYPE: description (at FUNCTION, FILE:LINE)", printable: a description or message may echo
+// the input.
 std::string Describe(const std::exception& e)
 {
     std::string text = TypeName(e) + ": ";
@@ -267,7 +220,7 @@ std::string Describe(const std::exception& e)
             text +=
                 std::string(" (at ") + *function + ", " + *file + ":" + std::to_string(*line) + ")";
     }
-    return text;
+    return Printable(text);
 }
 
 // Creates the class, reads the options; "ok", "ok empty", or the failure.
@@ -382,7 +335,7 @@ int Write(const std::string& id, const std::string& options, Proc::WriteForm for
     std::string result;
     if (!Check(id, options, result))
     {
-        out << result << '\n';
+        out << Printable(result) << '\n';
         return 1;
     }
     const Registry::Entry* entry = Registry::Find(id);

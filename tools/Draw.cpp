@@ -3,6 +3,7 @@
 
 #include "Draw.h"
 
+#include <Core/Utils/Printable.h>
 #include <Proc/Settings/CropInfo.h>
 #include <Proc/Settings/SettingsFilterCutController.h>
 #include <Proc/Settings/SettingsResizer.h>
@@ -23,6 +24,7 @@ namespace Korvel::Tools
 namespace
 {
 
+using Core::Utils::Printable;
 using Proc::SettingsFilterCutController;
 using Proc::SettingsResizer;
 
@@ -201,9 +203,10 @@ int DrawCuts(const std::map<std::string, std::string>& flags, std::istream& in, 
     }
     const std::string& path = flags.at("--marks");
     const bool standardInput = path == "-";
-    // "FILE:LINE" for a line, "'FILE'" for the whole file.
-    const std::string name = standardInput ? std::string("standard input") : path;
-    const std::string quoted = standardInput ? name : "'" + path + "'";
+    // "FILE:LINE" for a line, "'FILE'" for the whole file; the name as the other commands echo
+    // one, escaped.
+    const std::string name = standardInput ? std::string("standard input") : Printable(path);
+    const std::string quoted = standardInput ? name : "'" + name + "'";
     std::ifstream file;
     std::streambuf* marks = in.rdbuf();
     if (!standardInput)

@@ -53,7 +53,8 @@ std::string DrawResizer(const Proc::SettingsResizer& settings, const Conf::Frame
 std::string DrawCutList(const Proc::SettingsFilterCutController& cuts, avTime duration,
                         std::size_t markCount);
 
-// Turns an exception into one line of text ("TYPE: description (at FUNCTION, FILE:LINE)").
+// Turns an exception into one printable line of text ("TYPE: description (at FUNCTION,
+// FILE:LINE)", control bytes escaped).
 using Describer = std::string (*)(const std::exception&);
 
 // The draw command, args[0] being "draw":

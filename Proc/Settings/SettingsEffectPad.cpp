@@ -1,8 +1,8 @@
 #include <Proc/Settings/SettingsEffectPad.h>
 
 #include <Proc/Settings/Registry.h>
-#include <Proc/Settings/Throw.h>
 
+#include <stdexcept>
 #include <typeinfo>
 
 namespace Korvel::Proc
@@ -94,8 +94,8 @@ bool SettingsEffectPad::operator==(const SettingsEffectPad& other) const
         if (m_gapX == 0 && m_gapY == 0)
             return true;
     }
-    else if (m_mode != Solid) // negative codes are no mode either
-        KORVEL_THROW_LOGIC("Unknown mode");
+    else if (m_mode != Solid)                   // negative codes are no mode either
+        throw std::logic_error("Unknown mode"); // plain: no call stack, no location
     return m_color == other.m_color;
 }
 

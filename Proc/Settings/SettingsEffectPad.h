@@ -62,8 +62,8 @@ public:
     int GetGapY() const { return m_gapY; }
 
     // Mode and crop; then, in modes 1 and 2, the gaps (both zero: equal whatever the colour);
-    // then the colour. A mode above 2 throws std::logic_error "Unknown mode" once mode and crop
-    // are equal.
+    // then the colour. A mode above 2 throws a plain std::logic_error "Unknown mode" (no call
+    // stack, no location) once mode and crop are equal.
     bool operator==(const SettingsEffectPad& other) const;
     bool operator!=(const SettingsEffectPad& other) const { return !(*this == other); }
 

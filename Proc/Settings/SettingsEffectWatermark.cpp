@@ -26,14 +26,14 @@ int32_t FloorEven(int32_t value)
     return value & ~int32_t{1};
 }
 
-// `time` modulo `period` (> 0), in 0 .. period - 1 also for negative times.
-uint64_t FloorMod(int64_t time, uint64_t period)
+// Whether the signed remainder of `time` by `period` (> 0) is below `on` (>= 1). Before 0 the
+// remainder is 0 or negative, so it always is; from 0 it is the unsigned remainder. The period
+// (on + off, up to 2^64 - 2) is never computed in signed 64 bits, which it may not fit.
+bool PhaseBelow(int64_t time, uint64_t period, uint64_t on)
 {
-    if (time >= 0)
-        return static_cast<uint64_t>(time) % period;
-    // -(time + 1) fits for the smallest time too.
-    const uint64_t before = static_cast<uint64_t>(-(time + 1)) % period;
-    return period - 1 - before;
+    if (time < 0)
+        return true;
+    return static_cast<uint64_t>(time) % period < on;
 }
 
 } // namespace
@@ -78,7 +78,7 @@ SettingsEffectWatermark::GetBlendSettings(long long time, const Conf::FrameInfo&
         // Both positive, so the period fits in 64 unsigned bits.
         const uint64_t on = static_cast<uint64_t>(m_blinkOn);
         const uint64_t period = on + static_cast<uint64_t>(m_blinkOff);
-        shown = FloorMod(time, period) < on;
+        shown = PhaseBelow(time, period, on);
     }
     return SettingsEffectImageBlender(FloorEven(x), FloorEven(y), shown ? m_alpha : 0,
                                       SettingsEffectImageBlender::Straight);

@@ -31,9 +31,10 @@ public:
     void SetParamsPosition(int x, int y);
 
     // The blend of the image over the frame at `time`: its alpha (the stored one while shown,
-    // else 0) and its position, both coordinates rounded down to even numbers. In blink mode,
-    // times before 0 continue the pattern backwards, and an `off` of 0 or less (including a
-    // period on + off that is not positive) shows the image all the time. Allocates nothing.
+    // else 0) and its position, both coordinates rounded down to even numbers. In blink mode
+    // the phase is the time's signed remainder by the period on + off, so the image is shown at
+    // every time before 0 (the phase is then 0 or negative, below `on`); an `off` of 0 or less
+    // (including a period that is not positive) shows the image all the time. Allocates nothing.
     SettingsEffectImageBlender GetBlendSettings(long long time, const Conf::FrameInfo& overlay,
                                                 const Conf::FrameInfo& frame) const;
 

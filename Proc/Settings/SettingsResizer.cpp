@@ -80,8 +80,8 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
         {"aspect", T::Custom<std::string>(
                        [](R& r, std::string_view v)
                        {
-                           const auto [num, den] =
-                               ParseXStr(Core::Utils::RemoveQuotes(v), "aspect");
+                           const auto [num, den] = ParseXStr(Core::Utils::RemoveQuotes(v), "aspect",
+                                                             XStrField::Signed32);
                            r.frame.aspectNum = num;
                            r.frame.aspectDen = den;
                        },
@@ -182,7 +182,7 @@ void SettingsResizer::Deserialize(const std::string& options)
     const auto colon = options.find(':');
     const std::string keyed =
         colon == std::string::npos ? std::string() : options.substr(colon + 1);
-    const auto [width, height] = ParseXStr(options.substr(0, colon), "sizes");
+    const auto [width, height] = ParseXStr(options.substr(0, colon), "sizes", XStrField::Size);
 
     Reading reading{*this, {static_cast<uint32_t>(width), static_cast<uint32_t>(height), 1, 1}};
     Options().Deserialize(reading, keyed);

@@ -79,7 +79,8 @@ public:
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsResizer(*this); }
     bool IsEqualTo(const Settings& other) const override;
-    // A leading frame size "WxH", then ':' and the keys of Options().
+    // A leading frame size "WxH", then ':' and the keys of Options(). A width or height outside
+    // 0 .. 4294967295, or an aspect term outside the signed 32 bits, throws std::out_of_range.
     void Deserialize(const std::string& options) override;
     // The keys after the leading frame size, in the order Deserialize applies them.
     static const OptionTable<Reading, SettingsResizer>& Options();

@@ -1,5 +1,7 @@
 #include <Proc/Settings/ShaderFile.h>
 
+#include <Core/Utils/Printable.h>
+
 #include <glog/logging.h>
 
 #include <algorithm>
@@ -72,7 +74,7 @@ bool ReadShaderFile(const std::string& path, std::string& text)
 void LoadShaderFile(const std::string& path, std::string& shader)
 {
     if (!ReadShaderFile(path, shader))
-        LOG(WARNING) << "Can't load shader from " << path;
+        LOG(WARNING) << "Can't load shader from " << Core::Utils::Printable(path);
 }
 
 } // namespace Korvel::Proc
