@@ -663,6 +663,130 @@ TEST(CutController, MatchesTheNaiveRebuildOnLongLists)
     }
 }
 
+// The longest run of one-tick intervals at negative times in a list.
+size_t LongestNegativeTickRun(const std::deque<Interval>& list)
+{
+    size_t longest = 0;
+    size_t run = 0;
+    for (const Interval& i : list)
+    {
+        run = i.begin < 0 && i.end == i.begin + 1 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Marks at negative times, where a one-tick span takes the flag at its end and so changes at
+// every rebuild: runs of one-tick intervals, one-tick, empty and reversed marks beside them,
+// marks across 0, on lists short and long, read after every mark or after a few.
+TEST(CutController, MatchesTheNaiveRebuildAtNegativeTimes)
+{
+    std::mt19937_64 random(20270102);
+    size_t longestRun = 0;
+    for (int sequence = 0; sequence < 400; ++sequence)
+    {
+        // Mostly short sequences on a few ticks, where runs form; then long lists.
+        const bool dense = sequence < 388;
+        TimeSource times(random, 0);
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        std::ostringstream log;
+        if (sequence % 2)
+        {
+            cut.AddInterval(0, kOpen, 0, false);
+            oracle.AddInterval(0, kOpen, 0, false);
+            log << "AddInterval(0, open, 0, 0)\n";
+        }
+        const avTime span = dense ? 12 : 1500;
+        for (int step = 0; step < (dense ? 16 : 150); ++step)
+        {
+            const avTime begin = times.Uniform(-span, 3);
+            avTime end = begin;
+            switch (times.Pick(6))
+            {
+            case 0:
+            case 1:
+                end = begin + 1;
+                break;
+            case 2: // a boundary only
+                break;
+            case 3:
+                end = begin - times.Uniform(1, 3);
+                break;
+            case 4:
+                end = begin + times.Uniform(2, 6);
+                break;
+            default:
+                end = times.Uniform(-span, span / 8);
+                break;
+            }
+            const bool deleted = times.Pick(2) == 0;
+            log << "AddInterval(" << begin << ", " << end << ", 0, " << deleted << ")\n";
+            cut.AddInterval(begin, end, 0, deleted);
+            oracle.AddInterval(begin, end, 0, deleted);
+            if (times.Pick(8) == 0)
+            {
+                log << "UpdateOptimizedList()\n";
+                cut.UpdateOptimizedList();
+                oracle.UpdateOptimizedList();
+            }
+            longestRun = std::max(longestRun, LongestNegativeTickRun(oracle.list));
+            if (times.Pick(2) != 0)
+                continue;
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list))
+                << "sequence " << sequence << ":\n"
+                << log.str();
+        }
+        ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list))
+            << "sequence " << sequence << ":\n"
+            << log.str();
+        ASSERT_TRUE(SameLookups(cut, oracle, times, sequence % 32 == 0))
+            << "sequence " << sequence << ":\n"
+            << log.str() << Describe(oracle.list);
+    }
+    // The marks made runs of one-tick intervals, not only single ones.
+    EXPECT_GE(longestRun, 2u);
+
+    // Marks that leave runs of three and four one-tick intervals, compared after each mark and
+    // after rebuilds without one, as the run shrinks (from one end where it starts the list).
+    struct Step
+    {
+        avTime begin;
+        avTime end;
+        bool deleted;
+    };
+    const std::vector<std::vector<Step>> runs{
+        {{1, 2, 1}, {-5, -6, 0}, {-5, -3, 1}, {-7, -7, 1}, {-3, -3, 0}, {-6, -5, 0}, {-5, -4, 0}},
+        {{0, kOpen, 0},
+         {-6, -5, 1},
+         {1, 1, 0},
+         {-8, -6, 1},
+         {-4, -6, 1},
+         {-2, -6, 1},
+         {-10, -8, 0},
+         {-11, -9, 1},
+         {-8, -7, 0}}};
+    for (const std::vector<Step>& steps : runs)
+    {
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        for (const Step& step : steps)
+        {
+            cut.AddInterval(step.begin, step.end, 0, step.deleted);
+            oracle.AddInterval(step.begin, step.end, 0, step.deleted);
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list));
+        }
+        EXPECT_GE(LongestNegativeTickRun(oracle.list), 3u);
+        for (int rebuild = 0; rebuild < 4; ++rebuild)
+        {
+            cut.UpdateOptimizedList();
+            oracle.UpdateOptimizedList();
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list));
+        }
+        EXPECT_EQ(LongestNegativeTickRun(oracle.list), 0u);
+    }
+}
+
 // Marks added with no read in between wait and are added together on the next read. Batches of
 // every size, then a read through one of the doors that add them, against the naive version.
 TEST(CutController, MarksAddedTogetherMatchTheNaiveRebuild)

@@ -31,8 +31,11 @@ KORVEL_REGISTER_SETTINGS(SettingsFilterCutController)
 // the list (the mark's range, found by searching the tree, and the one-tick negative intervals
 // whose flag moves) with one neighbour on each side for the merge, and replaces them in the
 // tree. The tree derives every offset from the deleted lengths it keeps per subtree, so nothing
-// behind a change is rewritten. A change costs the depth of the tree, the intervals it touches
-// and a pass over the intervals that begin before 0 (normally none).
+// behind a change is rewritten. The one-tick negative intervals are listed apart, so a change
+// costs the depth of the tree and the intervals it touches, wherever its times lie. (Such an
+// interval's flag moves at every change unless it is the list's last or the mark holds its end,
+// so a change recomputes them all anyway; a run of them shrinks at each change, and only marks
+// next to it keep it alive.)
 //
 // Marks added with no read in between wait, and the next read adds them (so do other changes,
 // and a batch that grows as long as the list). Where no time is negative the result of a batch
@@ -120,6 +123,8 @@ struct Patch
     size_t first;
     size_t count;
     Tree::Cursor at; // at `from`, while the tree is unchanged
+    avTime oldBegin; // the time span of the old intervals replaced
+    avTime oldEnd;
 };
 
 // The rebuild's temporary lists, kept per thread so that a change allocates nothing in the common
@@ -133,11 +138,13 @@ struct Scratch
     std::vector<Tree::Item> intervals;
     std::vector<PointInfo> points;
     std::vector<PointInfo> kept;
+    std::vector<avTime> ticks;
 
     void Release()
     {
         constexpr size_t kKeep = 4096;
-        if (slice.capacity() > kKeep || intervals.capacity() > kKeep || points.capacity() > kKeep)
+        if (slice.capacity() > kKeep || intervals.capacity() > kKeep || points.capacity() > kKeep ||
+            ticks.capacity() > kKeep)
             *this = Scratch();
     }
 };
@@ -206,7 +213,7 @@ Patch Recompute(const Slice& list, const Mark* mark, const Window& window, Scrat
 
     // The neighbours outside the window keep their flags; take them in so that the merge can
     // join them. The last point of the sequence closes the last interval and is always kept.
-    Patch patch{a, b, scratch.intervals.size(), 0, {}};
+    Patch patch{a, b, scratch.intervals.size(), 0, {}, 0, 0};
     std::vector<PointInfo>& kept = scratch.kept;
     kept.clear();
     if (a > 0)
@@ -227,19 +234,32 @@ Patch Recompute(const Slice& list, const Mark* mark, const Window& window, Scrat
     for (size_t i = 0; i + 1 < kept.size(); ++i)
         scratch.intervals.push_back({kept[i].time, kept[i + 1].time, kept[i].deleted});
     patch.count = scratch.intervals.size() - patch.first;
+    patch.oldBegin = list[patch.from].begin;
+    patch.oldEnd = list[patch.to - 1].end;
     return patch;
 }
 
-void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
+bool IsNegativeTick(const Tree::Item& interval)
+{
+    return interval.begin < 0 && interval.end == interval.begin + 1;
+}
+
+// `ticks` holds the begins, in order, of the list's one-tick intervals at negative times; it is
+// kept up to date.
+void Rebuild(Tree& list, std::vector<avTime>& ticks, const Mark* mark, Scratch& scratch)
 {
     if (list.Empty())
     {
+        ticks.clear();
         if (!mark || mark->begin == mark->end)
             return;
         const avTime low = std::min(mark->begin, mark->end);
         const avTime high = std::max(mark->begin, mark->end);
         const avTime m = SettingsFilterCutController::Midpoint(low, high);
-        list.Assign({{low, high, MarkHolds(mark, m) && mark->deleted}});
+        const Tree::Item item{low, high, MarkHolds(mark, m) && mark->deleted};
+        list.Assign({item});
+        if (IsNegativeTick(item))
+            ticks.push_back(item.begin);
         return;
     }
 
@@ -247,20 +267,20 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
     std::vector<Window>& windows = scratch.windows;
     windows.clear();
     // One-tick intervals at negative times whose flag moves: their midpoint is their end, held
-    // by the next interval (or by the mark, or by nothing).
-    Tree::Cursor cursor = list.First();
-    for (size_t j = 0; list.Valid(cursor); ++j)
+    // by the next interval (or by the mark, or by nothing). Their begins are kept in `ticks`, so
+    // finding them costs a search each, not a pass over the list. Along a run of them the
+    // cursor steps to the next one.
+    Tree::Cursor cursor;
+    for (const avTime begin : ticks)
     {
+        if (!list.Valid(cursor) || list.Get(cursor).begin != begin)
+            cursor = list.LastBeginAtOrBefore(begin);
         const Tree::Found interval = list.Get(cursor);
-        if (interval.begin >= 0)
-            break;
         const bool hasNext = list.Next(cursor);
-        if (interval.end != interval.begin + 1)
-            continue;
         const bool flag =
             MarkHolds(mark, interval.end) ? mark->deleted : hasNext && list.Get(cursor).deleted;
         if (flag != interval.deleted)
-            windows.push_back({j, j + 1});
+            windows.push_back({interval.index, interval.index + 1});
     }
     Tree::Cursor markFirst; // at the interval before the mark's window, where there is one
     if (mark)
@@ -316,6 +336,26 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
         if (patches.back().from == first)
             patches.back().at = at;
     }
+    // The one-tick negative intervals after the change: those outside every patch's old span,
+    // and those among its new intervals. Patches are in time order, and a patch's new intervals
+    // reach beyond its old span only at either end of the list, where no old one lies.
+    std::vector<avTime>& after = scratch.ticks;
+    after.clear();
+    auto old = ticks.begin();
+    for (const Patch& patch : patches)
+    {
+        for (; old != ticks.end() && *old < patch.oldBegin; ++old)
+            after.push_back(*old);
+        for (; old != ticks.end() && *old < patch.oldEnd; ++old)
+        {
+        }
+        for (size_t i = patch.first; i < patch.first + patch.count; ++i)
+            if (IsNegativeTick(scratch.intervals[i]))
+                after.push_back(scratch.intervals[i].begin);
+    }
+    after.insert(after.end(), old, ticks.end());
+    ticks.swap(after);
+
     // From the right, so that the indices of the patches to the left stay valid; the cursor of
     // the first one replaced is still good.
     for (auto it = patches.rbegin(); it != patches.rend(); ++it)
@@ -324,16 +364,16 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
 }
 
 // The rebuild with the calling thread's scratch lists.
-void Rebuild(Tree& list, const Mark* mark)
+void Rebuild(Tree& list, std::vector<avTime>& ticks, const Mark* mark)
 {
     Scratch* scratch = ThreadScratch();
     if (scratch == nullptr)
     {
         Scratch own;
-        Rebuild(list, mark, own);
+        Rebuild(list, ticks, mark, own);
         return;
     }
-    Rebuild(list, mark, *scratch);
+    Rebuild(list, ticks, mark, *scratch);
     scratch->Release();
 }
 
@@ -588,12 +628,13 @@ void SettingsFilterCutController::ApplyPending(bool moreToCome) const
     if (m_pending.size() * 32 >= m_intervals.Size() && CanPaintTogether(m_intervals, m_pending))
     {
         PaintTogether(m_intervals, m_pending);
+        m_ticks.clear(); // no time is negative
         return;
     }
     for (const Tree::Item& item : m_pending)
     {
         const Mark mark{item.begin, item.end, item.deleted};
-        Rebuild(m_intervals, &mark);
+        Rebuild(m_intervals, m_ticks, &mark);
     }
 }
 
@@ -601,7 +642,7 @@ void SettingsFilterCutController::UpdateOptimizedList()
 {
     Changed();
     ApplyPending();
-    Rebuild(m_intervals, nullptr);
+    Rebuild(m_intervals, m_ticks, nullptr);
     m_defaultOffset = false;
 }
 
@@ -610,6 +651,7 @@ void SettingsFilterCutController::Reset()
     Changed();
     m_pending.clear();
     m_intervals.Assign({{0, OPEN_END, true}});
+    m_ticks.clear();
     m_defaultOffset = true;
 }
 
@@ -626,6 +668,7 @@ void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime durat
             return; // nothing to trim; the state stays the default one
         Changed();
         m_intervals.Assign({{0, OPEN_END, false}});
+        m_ticks.clear();
         m_defaultOffset = false;
     }
     if (current > maxDuration)

@@ -151,6 +151,9 @@ private:
     // added together: so the list changes inside const reads too.
     mutable CutIntervalTree m_intervals;
     mutable std::vector<CutIntervalTree::Item> m_pending;
+    // The begins, in time order, of the list's one-tick intervals at negative times, whose flag
+    // a rebuild moves.
+    mutable std::vector<avTime> m_ticks;
     // The default state's one interval has the no-time value as its offset, not its derived one.
     bool m_defaultOffset = false;
     mutable int m_lastFoundIndex = -1;
