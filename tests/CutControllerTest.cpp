@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -897,6 +898,107 @@ TEST(CutController, LongListsBuiltInBatchesAgree)
     batched.AddInterval(5, 10, 0, false);
     batched.Reset();
     EXPECT_EQ(batched, SettingsFilterCutController());
+}
+
+// A controller configured once and then read by several threads at once, as hosts hand it to
+// their reader threads: the first reads add thousands of waiting marks, copy the list out and
+// fill the index cache while the other threads read too. Every thread sees what one thread
+// reading alone sees. Run under ThreadSanitizer, this also shows that the reads do not race.
+TEST(CutController, ConcurrentReadsOfOneController)
+{
+    const auto configure = [](SettingsFilterCutController& cut)
+    {
+        std::mt19937_64 random(11);
+        cut.AddInterval(0, kOpen, 0, false);
+        for (int i = 0; i < 5000; ++i)
+        {
+            // Some marks before 0, so that waiting marks go both ways into the list.
+            const avTime begin = static_cast<avTime>(random() % 2000000) - 100000;
+            cut.AddInterval(begin, begin + static_cast<avTime>(random() % 900), 0,
+                            random() % 4 != 0);
+        }
+    };
+    // What one thread reading alone sees, at a time inside each interval and at as many result
+    // times.
+    SettingsFilterCutController alone;
+    configure(alone);
+    const std::deque<Interval> list = alone.GetIntervalList();
+    const avTime resultEnd = alone.Source2Result(2000000);
+    struct Seen
+    {
+        avTime t;
+        int index;
+        bool deleted;
+        avTime result;
+        avTime resultTime;
+        avTime source;
+    };
+    std::vector<Seen> seen;
+    for (size_t k = 0; k < list.size(); ++k)
+    {
+        Seen s;
+        s.t = list[k].begin + (list[k].end - list[k].begin) / 2;
+        s.index = alone.GetIntervalIndex(s.t);
+        s.deleted = alone.IsPointDeleted(s.t);
+        s.result = alone.Source2Result(s.t);
+        s.resultTime = resultEnd * static_cast<avTime>(k) / static_cast<avTime>(list.size());
+        s.source = alone.Result2Source(s.resultTime);
+        seen.push_back(s);
+    }
+    const avTime duration = alone.GetOverallDuration(2000000);
+
+    for (const bool lookupsFirst : {true, false})
+    {
+        SettingsFilterCutController shared;
+        configure(shared);
+        constexpr int kReaders = 8;
+        std::atomic<int> ready{0};
+        std::vector<std::string> failures(kReaders);
+        std::vector<std::thread> readers;
+        for (int r = 0; r < kReaders; ++r)
+            readers.emplace_back(
+                [&, r]
+                {
+                    std::string& failure = failures[static_cast<size_t>(r)];
+                    const SettingsFilterCutController& cut = shared;
+                    ready.fetch_add(1);
+                    while (ready.load() < kReaders)
+                        std::this_thread::yield();
+                    // Each reader walks the list from its own place, in time order, so that
+                    // the cached lookups both hit and miss.
+                    for (size_t k = 0; k < list.size() && failure.empty(); ++k)
+                    {
+                        const size_t i =
+                            (k + static_cast<size_t>(r) * list.size() / kReaders) % list.size();
+                        const Seen& s = seen[i];
+                        if ((lookupsFirst || k > 0) && (cut.GetIntervalIndex(s.t) != s.index ||
+                                                        cut.IsPointDeleted(s.t) != s.deleted))
+                            failure = "lookup of " + std::to_string(s.t);
+                        const Interval& byIndex = cut.GetOptInterval(static_cast<int>(i));
+                        if (byIndex.begin != list[i].begin || byIndex.offset != list[i].offset)
+                            failure = "interval " + std::to_string(i);
+                        if (cut.Source2Result(s.t) != s.result)
+                            failure = "Source2Result(" + std::to_string(s.t) + ")";
+                        if (cut.Result2Source(s.resultTime) != s.source)
+                            failure = "Result2Source(" + std::to_string(s.resultTime) + ")";
+                        if (k % 1000 == static_cast<size_t>(r))
+                        {
+                            if (Describe(cut.GetIntervalList()) != Describe(list))
+                                failure = "list";
+                            const SettingsFilterCutController copy(cut);
+                            if (!(cut == copy) ||
+                                Describe(copy.GetIntervalList()) != Describe(list))
+                                failure = "copy";
+                            if (cut.GetOverallDuration(2000000) != duration)
+                                failure = "duration";
+                        }
+                    }
+                });
+        for (std::thread& reader : readers)
+            reader.join();
+        for (int r = 0; r < kReaders; ++r)
+            EXPECT_EQ(failures[static_cast<size_t>(r)], "") << "reader " << r;
+    }
 }
 
 // A thread-local object's destructor may change a cut list after the thread's own scratch lists

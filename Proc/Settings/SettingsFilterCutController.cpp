@@ -5,8 +5,11 @@
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -521,7 +524,98 @@ void PaintTogether(Tree& list, const std::vector<Tree::Item>& marks)
     list.Assign(merged);
 }
 
+// Names for the states of every list in the process, never given twice.
+std::atomic<unsigned long long> g_nextStamp{1};
+
+unsigned long long NewStamp()
+{
+    return g_nextStamp.fetch_add(1, std::memory_order_relaxed);
+}
+
+// The interval of a thread's last lookup in a list, for the state of the list named `stamp`
+// (0: none). A thread keeps a few, so that reading several lists in turn keeps each one's.
+struct LookupSlot
+{
+    unsigned long long stamp;
+    Tree::Cursor cursor;
+    Tree::Found found;
+};
+
+constexpr size_t kLookupSlots = 8;
+thread_local LookupSlot t_lookups[kLookupSlots];
+
+LookupSlot& ThreadLookup(unsigned long long stamp)
+{
+    return t_lookups[stamp % kLookupSlots];
+}
+
+void Cache(LookupSlot& slot, unsigned long long stamp, const Tree::Cursor& at,
+           const Tree::Found& found)
+{
+    slot.stamp = stamp;
+    slot.cursor = at;
+    slot.found = found;
+}
+
+// Publishes `made` in `slot` unless another thread did first; gives what the slot holds.
+template <class T> T* Publish(std::atomic<T*>& slot, T* made)
+{
+    T* expected = nullptr;
+    if (slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel,
+                                     std::memory_order_acquire))
+        return made;
+    delete made;
+    return expected;
+}
+
 } // namespace
+
+// The intervals GetOptInterval hands out, copied out of the tree a chunk at a time the first
+// time one of the chunk is asked for. Chunks never change once published.
+struct SettingsFilterCutController::IndexTable
+{
+    static constexpr size_t kChunk = 32;
+    struct Chunk
+    {
+        Interval intervals[kChunk];
+    };
+
+    explicit IndexTable(size_t size)
+        : count((size + kChunk - 1) / kChunk), chunks(new std::atomic<Chunk*>[count]())
+    {
+    }
+    ~IndexTable()
+    {
+        for (size_t i = 0; i < count; ++i)
+            delete chunks[i].load(std::memory_order_relaxed);
+    }
+    IndexTable(const IndexTable&) = delete;
+    IndexTable& operator=(const IndexTable&) = delete;
+
+    size_t count;
+    std::unique_ptr<std::atomic<Chunk*>[]> chunks;
+};
+
+SettingsFilterCutController::Shared::Shared() : stamp(NewStamp()) {}
+
+SettingsFilterCutController::Shared& SettingsFilterCutController::Shared::operator=(const Shared&)
+{
+    Changed();
+    return *this;
+}
+
+SettingsFilterCutController::Shared::~Shared()
+{
+    delete list.load(std::memory_order_relaxed);
+    delete byIndex.load(std::memory_order_relaxed);
+}
+
+void SettingsFilterCutController::Shared::Changed()
+{
+    stamp = NewStamp();
+    delete list.exchange(nullptr, std::memory_order_relaxed);
+    delete byIndex.exchange(nullptr, std::memory_order_relaxed);
+}
 
 avTime SettingsFilterCutController::Midpoint(avTime a, avTime b)
 {
@@ -548,6 +642,72 @@ avTime SettingsFilterCutController::Midpoint(avTime a, avTime b)
 SettingsFilterCutController::SettingsFilterCutController()
 {
     Reset();
+}
+
+SettingsFilterCutController::SettingsFilterCutController(const SettingsFilterCutController& other)
+    : Settings(other)
+{
+    CopyFrom(other);
+}
+
+SettingsFilterCutController::SettingsFilterCutController(
+    SettingsFilterCutController&& other) noexcept
+    : Settings(other)
+{
+    MoveFrom(other);
+}
+
+SettingsFilterCutController&
+SettingsFilterCutController::operator=(const SettingsFilterCutController& other)
+{
+    if (this != &other)
+    {
+        Settings::operator=(other);
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+SettingsFilterCutController&
+SettingsFilterCutController::operator=(SettingsFilterCutController&& other) noexcept
+{
+    if (this != &other)
+    {
+        Settings::operator=(other);
+        MoveFrom(other);
+    }
+    return *this;
+}
+
+SettingsFilterCutController::~SettingsFilterCutController() = default;
+
+void SettingsFilterCutController::CopyFrom(const SettingsFilterCutController& other)
+{
+    // Other threads may be reading `other`: add its waiting marks the way a read does, then
+    // copy the list alone.
+    other.ApplyPending();
+    Changed();
+    m_intervals = other.m_intervals;
+    m_ticks = other.m_ticks;
+    m_defaultOffset = other.m_defaultOffset;
+    m_pending.clear();
+    m_shared.waiting.store(false, std::memory_order_relaxed);
+}
+
+void SettingsFilterCutController::MoveFrom(SettingsFilterCutController& other) noexcept
+{
+    // Both lists change: cursors into either tree are stale.
+    Changed();
+    other.Changed();
+    m_intervals = std::move(other.m_intervals);
+    m_ticks = std::move(other.m_ticks);
+    m_pending = std::move(other.m_pending);
+    m_defaultOffset = other.m_defaultOffset;
+    m_shared.waiting.store(other.m_shared.waiting.load(std::memory_order_relaxed),
+                           std::memory_order_relaxed);
+    other.m_ticks.clear();
+    other.m_pending.clear();
+    other.m_shared.waiting.store(false, std::memory_order_relaxed);
 }
 
 bool SettingsFilterCutController::IsEqualTo(const Settings& other) const
@@ -582,22 +742,18 @@ SettingsFilterCutController::ToInterval(const CutIntervalTree::Found& found) con
 
 void SettingsFilterCutController::Changed()
 {
-    m_lastFoundIndex = -1;
-    m_caches.cursor = {};
-    if (m_caches.listValid)
-    {
-        std::deque<Interval>().swap(m_caches.list);
-        m_caches.listValid = false;
-    }
-    if (!m_caches.byIndex.empty())
-        m_caches.byIndex.clear();
+    m_shared.Changed();
 }
 
 void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, bool deleted)
 {
     // The offset argument is intended to have no effect: the rebuild recomputes every offset.
-    Changed();
+    // The first waiting mark drops what reads copied out and renames the list's state; the
+    // next read adds the marks.
+    if (m_pending.empty())
+        Changed();
     m_pending.push_back({begin, end, deleted});
+    m_shared.waiting.store(true, std::memory_order_relaxed);
     m_defaultOffset = false;
     // Waiting marks stay fewer than the list's intervals (or than a small batch), which bounds
     // their memory and keeps the painting linear in all.
@@ -608,21 +764,34 @@ void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, 
 
 void SettingsFilterCutController::ApplyPending(bool moreToCome) const
 {
-    if (m_pending.empty())
+    // With nothing waiting, one load: it also makes what the reader that added the last marks
+    // wrote visible here.
+    if (!m_shared.waiting.load(std::memory_order_acquire))
         return;
+    // Several readers may get here at once: the first adds the marks, the others wait for it
+    // and then find nothing waiting.
+    const std::lock_guard<std::mutex> lock(m_shared.guard);
+    if (m_shared.waiting.load(std::memory_order_relaxed))
+        ApplyPendingLocked(moreToCome);
+}
+
+void SettingsFilterCutController::ApplyPendingLocked(bool moreToCome) const
+{
     // The marks are gone afterwards, also where adding them fails. While marks are being added
     // their list keeps its memory for the next batch.
     struct Done
     {
         std::vector<Tree::Item>& pending;
+        std::atomic<bool>& waiting;
         bool keep;
         ~Done()
         {
             pending.clear();
             if (!keep)
                 std::vector<Tree::Item>().swap(pending);
+            waiting.store(false, std::memory_order_release);
         }
-    } done{m_pending, moreToCome};
+    } done{m_pending, m_shared.waiting, moreToCome};
     // Painting costs a pass over the whole list; one by one, a mark costs the depth of the tree
     // and the intervals it touches, about as much as 32 intervals of the pass.
     if (m_pending.size() * 32 >= m_intervals.Size() && CanPaintTogether(m_intervals, m_pending))
@@ -736,27 +905,30 @@ avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
     return total;
 }
 
-// The interval that holds t, through the cache (the interval of the last look-up, then the one
-// after it) or a search of the tree; the cache is updated.
+// The interval that holds t, through the calling thread's cache (the interval of its last
+// look-up in this state of the list, then the one after it) or a search of the tree; the cache
+// is updated.
 CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 {
     ApplyPending();
     if (t < 0)
         t = 0;
-    if (m_intervals.Valid(m_caches.cursor))
+    const unsigned long long stamp = m_shared.stamp;
+    LookupSlot& slot = ThreadLookup(stamp);
+    if (slot.stamp == stamp)
     {
-        const Tree::Found& found = m_caches.found;
+        const Tree::Found& found = slot.found;
         if (found.begin <= t && t < found.end)
             return found;
         // Consecutive times usually step into the next interval. Intervals never overlap, so
         // this finds the same interval as the search.
-        Tree::Cursor next = m_caches.cursor;
+        Tree::Cursor next = slot.cursor;
         if (found.end <= t && m_intervals.Next(next))
         {
             const Tree::Found after = m_intervals.Get(next);
             if (t < after.end)
             {
-                Cache(next, after);
+                Cache(slot, stamp, next, after);
                 return after;
             }
         }
@@ -765,16 +937,8 @@ CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
     if (!m_intervals.Valid(at) || t >= m_intervals.Get(at).end)
         KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
     const Tree::Found found = m_intervals.Get(at);
-    Cache(at, found);
+    Cache(slot, stamp, at, found);
     return found;
-}
-
-void SettingsFilterCutController::Cache(const CutIntervalTree::Cursor& at,
-                                        const CutIntervalTree::Found& found) const
-{
-    m_caches.cursor = at;
-    m_caches.found = found;
-    m_lastFoundIndex = static_cast<int>(found.index);
 }
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
@@ -790,24 +954,37 @@ SettingsFilterCutController::GetOptInterval(int index) const
         KORVEL_THROW_LOGIC("No intervals created");
     if (index < 0 || static_cast<size_t>(index) >= m_intervals.Size())
         KORVEL_THROW_LOGIC("Incorrect interval index");
-    const auto [it, added] = m_caches.byIndex.try_emplace(static_cast<size_t>(index));
-    if (added)
-        it->second = ToInterval(m_intervals.At(static_cast<size_t>(index)));
-    return it->second;
+    IndexTable* table = m_shared.byIndex.load(std::memory_order_acquire);
+    if (table == nullptr)
+        table = Publish(m_shared.byIndex, new IndexTable(m_intervals.Size()));
+    const size_t first = static_cast<size_t>(index) / IndexTable::kChunk * IndexTable::kChunk;
+    std::atomic<IndexTable::Chunk*>& slot = table->chunks[first / IndexTable::kChunk];
+    IndexTable::Chunk* chunk = slot.load(std::memory_order_acquire);
+    if (chunk == nullptr)
+    {
+        auto* made = new IndexTable::Chunk;
+        Tree::Cursor at = m_intervals.CursorAt(first);
+        for (size_t i = 0; i < IndexTable::kChunk && m_intervals.Valid(at);
+             ++i, m_intervals.Next(at))
+            made->intervals[i] = ToInterval(m_intervals.Get(at));
+        chunk = Publish(slot, made);
+    }
+    return chunk->intervals[static_cast<size_t>(index) - first];
 }
 
 const std::deque<SettingsFilterCutController::Interval>&
 SettingsFilterCutController::GetIntervalList() const
 {
     ApplyPending();
-    if (!m_caches.listValid)
+    const std::deque<Interval>* list = m_shared.list.load(std::memory_order_acquire);
+    if (list == nullptr)
     {
-        m_caches.list.clear();
+        auto* made = new std::deque<Interval>;
         for (Tree::Cursor at = m_intervals.First(); m_intervals.Valid(at); m_intervals.Next(at))
-            m_caches.list.push_back(ToInterval(m_intervals.Get(at)));
-        m_caches.listValid = true;
+            made->push_back(ToInterval(m_intervals.Get(at)));
+        list = Publish(m_shared.list, made);
     }
-    return m_caches.list;
+    return *list;
 }
 
 avTime SettingsFilterCutController::Source2Result(avTime t) const
@@ -844,10 +1021,12 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     // the list (a deleted interval shares it with its successor), so the only candidate is the
     // last interval whose result position is at most t. In time order that is usually the
     // cached interval or the kept one after it.
-    if (m_intervals.Valid(m_caches.cursor))
+    const unsigned long long stamp = m_shared.stamp;
+    LookupSlot& slot = ThreadLookup(stamp);
+    if (slot.stamp == stamp)
     {
-        Tree::Cursor at = m_caches.cursor;
-        Tree::Found interval = m_caches.found;
+        Tree::Cursor at = slot.cursor;
+        Tree::Found interval = slot.found;
         for (int step = 0; step < 3; ++step)
         {
             if (step > 0)
@@ -860,7 +1039,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
                 if (s < interval.end)
                 {
                     if (step > 0)
-                        Cache(at, interval);
+                        Cache(slot, stamp, at, interval);
                     return s;
                 }
             }
@@ -872,7 +1051,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     if (!m_intervals.Valid(at))
         return NO_TIME;
     const Tree::Found interval = m_intervals.Get(at);
-    Cache(at, interval);
+    Cache(slot, stamp, at, interval);
     if (interval.deleted)
         return NO_TIME;
     const avTime s = SaturatingAdd(interval.offset, t);

@@ -5,10 +5,11 @@
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/Settings.h>
 
+#include <atomic>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Korvel::Proc
@@ -36,8 +37,16 @@ struct PointInfo
 // time descend the tree in logarithmic time, and consecutive lookups in time order take the
 // cached interval or the one after it in constant time.
 //
-// Reads are const but add waiting marks and update a cached interval index: concurrent reads of
-// one object need the caller's synchronisation.
+// Sharing between threads: any number of threads may call the const member functions of one
+// object at the same time (the reads below, GetIntervalList, GetOptInterval, ==, IsEqualTo,
+// Clone, and copying from it), as long as no thread changes it meanwhile. Changes (AddInterval,
+// UpdateOptimizedList, Reset, CutToDuration, assignment, moving from it, destruction) need the
+// object to themselves, as with a standard container. The first read after marks were added
+// adds them, under a lock held only while marks wait; the other readers of that moment wait for
+// it. Every other read takes no lock: the cached interval of the last lookup is kept per thread,
+// and the list and the intervals that GetIntervalList and GetOptInterval copy out are published
+// once, whichever reader makes them first. References they return stay valid until the object
+// changes.
 class KORVEL_SETTINGS_EXPORT SettingsFilterCutController : public Settings
 {
 public:
@@ -57,6 +66,11 @@ public:
     static constexpr avTime NO_TIME = std::numeric_limits<avTime>::min();
 
     SettingsFilterCutController();
+    SettingsFilterCutController(const SettingsFilterCutController& other);
+    SettingsFilterCutController(SettingsFilterCutController&& other) noexcept;
+    SettingsFilterCutController& operator=(const SettingsFilterCutController& other);
+    SettingsFilterCutController& operator=(SettingsFilterCutController&& other) noexcept;
+    ~SettingsFilterCutController() override;
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsFilterCutController(*this); }
@@ -81,9 +95,9 @@ public:
     // with no cut configured, else the kept time inside [0, duration).
     avTime GetOverallDuration(avTime duration) const;
     // Index of the interval that holds t (negative t counts as 0); throws std::logic_error
-    // when no interval holds it, leaving the object unchanged. Tries the cached index and the
-    // one after it, then searches in logarithmic time. The operations below that take a source
-    // time use it.
+    // when no interval holds it, leaving the object unchanged. Tries the calling thread's cached
+    // interval of this object and the one after it, then searches in logarithmic time. The
+    // operations below that take a source time use it.
     int GetIntervalIndex(avTime t) const;
     // Throws std::logic_error on an empty list or an index out of range. Logarithmic; the
     // reference stays valid until the object changes.
@@ -107,48 +121,41 @@ public:
     static avTime Midpoint(avTime a, avTime b);
 
 private:
-    // Copied, assigned or moved, both objects start again with empty caches: a cursor points
-    // into the tree it was taken from.
-    struct Caches
+    struct IndexTable;
+    // What reads fill in or use while several threads may read the object: the lock under which
+    // the first reader adds waiting marks, the stamp that names the list's current state for
+    // the per-thread lookup caches, and the copies handed out by reference. Copied or moved, an
+    // object starts with none of them and a new stamp.
+    struct Shared
     {
-        Caches() = default;
-        Caches(const Caches&) {}
-        Caches(Caches&& other) noexcept { other.Clear(); }
-        Caches& operator=(const Caches&)
-        {
-            Clear();
-            return *this;
-        }
-        Caches& operator=(Caches&& other) noexcept
-        {
-            Clear();
-            other.Clear();
-            return *this;
-        }
-        void Clear() noexcept
-        {
-            cursor = {};
-            list.clear();
-            listValid = false;
-            byIndex.clear();
-        }
+        Shared();
+        Shared(const Shared&) : Shared() {}
+        Shared& operator=(const Shared&);
+        ~Shared();
+        // The list changed: drop the copies and take a new stamp. Only with the object to itself.
+        void Changed();
 
-        CutIntervalTree::Cursor cursor; // the interval at the last found index, when valid
-        CutIntervalTree::Found found;   // and what it holds
-        std::deque<Interval> list;
-        bool listValid = false;
-        std::unordered_map<size_t, Interval> byIndex;
+        std::atomic<bool> waiting{false}; // marks wait in m_pending
+        std::mutex guard;                 // held while they are added
+        unsigned long long stamp = 0;     // unique over the process's life
+        std::atomic<std::deque<Interval>*> list{nullptr};
+        std::atomic<IndexTable*> byIndex{nullptr};
     };
 
     Interval ToInterval(const CutIntervalTree::Found& found) const;
     CutIntervalTree::Found Lookup(avTime t) const;
-    void Cache(const CutIntervalTree::Cursor& at, const CutIntervalTree::Found& found) const;
+    // Copies what another object holds, its waiting marks added first.
+    void CopyFrom(const SettingsFilterCutController& other);
+    void MoveFrom(SettingsFilterCutController& other) noexcept;
     void Changed();
-    // Adds the waiting marks to the list; `moreToCome` keeps their list's memory.
+    // Adds the waiting marks to the list; `moreToCome` keeps their list's memory. Safe in
+    // concurrent reads: the first of them adds the marks under the lock.
     void ApplyPending(bool moreToCome = false) const;
+    void ApplyPendingLocked(bool moreToCome) const;
 
     // Marks wait in m_pending until the list is next read (or they become many), and are then
-    // added together: so the list changes inside const reads too.
+    // added together: so the list changes inside const reads too, but only in the one reader
+    // that holds the lock.
     mutable CutIntervalTree m_intervals;
     mutable std::vector<CutIntervalTree::Item> m_pending;
     // The begins, in time order, of the list's one-tick intervals at negative times, whose flag
@@ -156,8 +163,7 @@ private:
     mutable std::vector<avTime> m_ticks;
     // The default state's one interval has the no-time value as its offset, not its derived one.
     bool m_defaultOffset = false;
-    mutable int m_lastFoundIndex = -1;
-    mutable Caches m_caches;
+    mutable Shared m_shared;
 };
 
 // begin <= t < end.
