@@ -542,7 +542,7 @@ struct LookupSlot
 };
 
 constexpr size_t kLookupSlots = 8;
-thread_local LookupSlot t_lookups[kLookupSlots];
+thread_local LookupSlot t_lookups[kLookupSlots]{};
 
 LookupSlot& ThreadLookup(unsigned long long stamp)
 {
@@ -762,21 +762,23 @@ void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, 
         ApplyPending(true);
 }
 
-void SettingsFilterCutController::ApplyPending(bool moreToCome) const
+// Inline: every read starts here.
+inline void SettingsFilterCutController::ApplyPending(bool moreToCome) const
 {
     // With nothing waiting, one load: it also makes what the reader that added the last marks
     // wrote visible here.
-    if (!m_shared.waiting.load(std::memory_order_acquire))
-        return;
+    if (m_shared.waiting.load(std::memory_order_acquire))
+        AddWaitingMarks(moreToCome);
+}
+
+void SettingsFilterCutController::AddWaitingMarks(bool moreToCome) const
+{
     // Several readers may get here at once: the first adds the marks, the others wait for it
     // and then find nothing waiting.
     const std::lock_guard<std::mutex> lock(m_shared.guard);
-    if (m_shared.waiting.load(std::memory_order_relaxed))
-        ApplyPendingLocked(moreToCome);
-}
+    if (!m_shared.waiting.load(std::memory_order_relaxed))
+        return;
 
-void SettingsFilterCutController::ApplyPendingLocked(bool moreToCome) const
-{
     // The marks are gone afterwards, also where adding them fails. While marks are being added
     // their list keeps its memory for the next batch.
     struct Done

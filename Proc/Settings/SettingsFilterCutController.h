@@ -149,9 +149,9 @@ private:
     void MoveFrom(SettingsFilterCutController& other) noexcept;
     void Changed();
     // Adds the waiting marks to the list; `moreToCome` keeps their list's memory. Safe in
-    // concurrent reads: the first of them adds the marks under the lock.
+    // concurrent reads: the first of them adds the marks under the lock (AddWaitingMarks).
     void ApplyPending(bool moreToCome = false) const;
-    void ApplyPendingLocked(bool moreToCome) const;
+    void AddWaitingMarks(bool moreToCome) const;
 
     // Marks wait in m_pending until the list is next read (or they become many), and are then
     // added together: so the list changes inside const reads too, but only in the one reader
