@@ -821,6 +821,7 @@ void SettingsFilterCutController::Reset()
 {
     Changed();
     m_pending.clear();
+    m_shared.waiting.store(false, std::memory_order_relaxed);
     m_intervals.Assign({{0, OPEN_END, true}});
     m_ticks.clear();
     m_defaultOffset = true;

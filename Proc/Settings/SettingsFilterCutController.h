@@ -30,22 +30,24 @@ struct PointInfo
 //
 // Arithmetic on times saturates at the limits of avTime instead of overflowing.
 //
-// The list is kept in a tree (CutIntervalTree) that stores no offsets, so a mark anywhere costs
-// about the logarithm of the list's length plus the intervals it touches. Marks added one after
-// the other without a read in between wait and are added together on the next read: sorted
-// once and merged with the list in one pass where that is cheaper. Lookups by source or result
-// time descend the tree in logarithmic time, and consecutive lookups in time order take the
-// cached interval or the one after it in constant time.
+// The list is kept in a tree (CutIntervalTree) that stores no offsets, so a mark anywhere,
+// before 0 too, costs about the logarithm of the list's length plus the intervals it touches.
+// Marks added one after the other without a read in between wait and are added together on the
+// next read: sorted once and merged with the list in one pass where that is cheaper. Lookups by
+// source or result time descend the tree in logarithmic time, and consecutive lookups in time
+// order by one thread take its cached interval or the one after it in constant time.
 //
 // Sharing between threads: any number of threads may call the const member functions of one
-// object at the same time (the reads below, GetIntervalList, GetOptInterval, ==, IsEqualTo,
-// Clone, and copying from it), as long as no thread changes it meanwhile. Changes (AddInterval,
-// UpdateOptimizedList, Reset, CutToDuration, assignment, moving from it, destruction) need the
-// object to themselves, as with a standard container. The first read after marks were added
-// adds them, under a lock held only while marks wait; the other readers of that moment wait for
-// it. Every other read takes no lock: the cached interval of the last lookup is kept per thread,
-// and the list and the intervals that GetIntervalList and GetOptInterval copy out are published
-// once, whichever reader makes them first. References they return stay valid until the object
+// object at the same time (every lookup and mapping, IsEnabled, GetOverallDuration,
+// GetIntervalList, GetOptInterval, ==, IsEqualTo, Clone, and copying from it), also when marks
+// wait, as long as no thread changes the object meanwhile. Changes (AddInterval,
+// UpdateOptimizedList, Reset, CutToDuration, assigning to it, moving from it, destroying it)
+// need the object to themselves, as with a standard container: hosts configure a controller,
+// then hand it to their readers. The first read after marks were added adds them under a lock
+// that is taken only while marks wait; readers arriving meanwhile wait for it. Every other read
+// takes no lock: each thread keeps its own cached interval for the last few lists it read, and
+// the list and the intervals that GetIntervalList and GetOptInterval return by reference are
+// copied out once and published to all readers. Those references stay valid until the object
 // changes.
 class KORVEL_SETTINGS_EXPORT SettingsFilterCutController : public Settings
 {
