@@ -836,7 +836,7 @@ TEST(CutController, MarksAddedTogetherMatchTheNaiveRebuild)
                 break;
             case 2:
             {
-                // A copy takes the waiting marks with it; both add them alike.
+                // A copy adds the waiting marks of its source first, as a read does.
                 const SettingsFilterCutController copy = cut;
                 ASSERT_EQ(Describe(copy.GetIntervalList()), Describe(oracle.list))
                     << "sequence " << sequence << ":\n"
