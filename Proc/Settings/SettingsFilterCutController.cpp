@@ -598,12 +598,6 @@ struct SettingsFilterCutController::IndexTable
 
 SettingsFilterCutController::Shared::Shared() : stamp(NewStamp()) {}
 
-SettingsFilterCutController::Shared& SettingsFilterCutController::Shared::operator=(const Shared&)
-{
-    Changed();
-    return *this;
-}
-
 SettingsFilterCutController::Shared::~Shared()
 {
     delete list.load(std::memory_order_relaxed);
@@ -762,7 +756,7 @@ void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, 
         ApplyPending(true);
 }
 
-// Inline: every read starts here.
+// Inline (declared so): every read starts here.
 inline void SettingsFilterCutController::ApplyPending(bool moreToCome) const
 {
     // With nothing waiting, one load: it also makes what the reader that added the last marks

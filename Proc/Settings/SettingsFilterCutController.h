@@ -126,13 +126,13 @@ private:
     struct IndexTable;
     // What reads fill in or use while several threads may read the object: the lock under which
     // the first reader adds waiting marks, the stamp that names the list's current state for
-    // the per-thread lookup caches, and the copies handed out by reference. Copied or moved, an
-    // object starts with none of them and a new stamp.
+    // the per-thread lookup caches, and the copies handed out by reference. Each object has its
+    // own: copying or moving an object gives it none of the other's copies and a new stamp.
     struct Shared
     {
         Shared();
-        Shared(const Shared&) : Shared() {}
-        Shared& operator=(const Shared&);
+        Shared(const Shared&) = delete;
+        Shared& operator=(const Shared&) = delete;
         ~Shared();
         // The list changed: drop the copies and take a new stamp. Only with the object to itself.
         void Changed();
@@ -152,7 +152,7 @@ private:
     void Changed();
     // Adds the waiting marks to the list; `moreToCome` keeps their list's memory. Safe in
     // concurrent reads: the first of them adds the marks under the lock (AddWaitingMarks).
-    void ApplyPending(bool moreToCome = false) const;
+    inline void ApplyPending(bool moreToCome = false) const;
     void AddWaitingMarks(bool moreToCome) const;
 
     // Marks wait in m_pending until the list is next read (or they become many), and are then
