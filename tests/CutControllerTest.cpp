@@ -296,6 +296,52 @@ TEST(CutController, ContractOfTheBaseClass)
     EXPECT_TRUE(created->IsEqualTo(SettingsFilterCutController()));
 }
 
+// Lists of one length that differ in one field of one interval (its begin, its end, its offset,
+// its flag) are different; each equals another object built the same way.
+TEST(CutController, EqualityLooksAtEveryFieldOfEveryInterval)
+{
+    using Build = void (*)(SettingsFilterCutController&);
+    const std::vector<std::pair<const char*, Build>> lists{
+        {"the default: offset no-time", [](SettingsFilterCutController&) {}},
+        {"deleted, offset 0",
+         [](SettingsFilterCutController& cut) { cut.AddInterval(0, kOpen, 0, true); }},
+        {"kept", [](SettingsFilterCutController& cut) { cut.AddInterval(0, kOpen, 0, false); }},
+        {"kept, later end",
+         [](SettingsFilterCutController& cut) { cut.AddInterval(0, kOpen + 5, 0, false); }},
+        {"kept, earlier begin",
+         [](SettingsFilterCutController& cut) { cut.AddInterval(-5, kOpen, 0, false); }},
+        {"a cut",
+         [](SettingsFilterCutController& cut)
+         {
+             cut.AddInterval(0, kOpen, 0, false);
+             cut.AddInterval(10, 20, 0, true);
+         }},
+        {"a cut, a tick later",
+         [](SettingsFilterCutController& cut)
+         {
+             cut.AddInterval(0, kOpen, 0, false);
+             cut.AddInterval(11, 21, 0, true);
+         }},
+        {"a longer cut",
+         [](SettingsFilterCutController& cut)
+         {
+             cut.AddInterval(0, kOpen, 0, false);
+             cut.AddInterval(10, 21, 0, true);
+         }},
+    };
+    for (size_t i = 0; i < lists.size(); ++i)
+        for (size_t j = 0; j < lists.size(); ++j)
+        {
+            SettingsFilterCutController a;
+            SettingsFilterCutController b;
+            lists[i].second(a);
+            lists[j].second(b);
+            EXPECT_EQ(a == b, i == j) << lists[i].first << " against " << lists[j].first;
+            EXPECT_EQ(a != b, i != j) << lists[i].first << " against " << lists[j].first;
+            EXPECT_EQ(a.IsEqualTo(b), i == j) << lists[i].first << " against " << lists[j].first;
+        }
+}
+
 // Each object's cached interval belongs to its own list: copies, assignments and moves start
 // afresh and never look into another object's list.
 TEST(CutController, CopiesAndMovesKeepTheirOwnCache)
