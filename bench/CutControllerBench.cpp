@@ -28,15 +28,17 @@ struct Mark
 };
 
 // Marks as automatic silence cutting makes them: one every 1000 ticks, mostly deleted, a few
-// kept, now and then overlapping the next one.
-std::vector<Mark> Marks(size_t count, bool shuffled)
+// kept, now and then overlapping the next one. With `negative`, the same marks all lie before 0.
+std::vector<Mark> Marks(size_t count, bool shuffled, bool negative = false)
 {
+    const avTime shift = negative ? -static_cast<avTime>(count) * 1000 - 1000 : 0;
     std::mt19937_64 random(count);
     std::vector<Mark> marks;
     marks.reserve(count);
     for (size_t i = 0; i < count; ++i)
     {
-        const avTime begin = static_cast<avTime>(i) * 1000 + static_cast<avTime>(random() % 400);
+        const avTime begin =
+            shift + static_cast<avTime>(i) * 1000 + static_cast<avTime>(random() % 400);
         const avTime end = begin + 50 + static_cast<avTime>(random() % 650);
         marks.push_back({begin, end, i % 7 != 3});
     }
@@ -45,9 +47,9 @@ std::vector<Mark> Marks(size_t count, bool shuffled)
     return marks;
 }
 
-template <class Cut> void Build(benchmark::State& state, bool shuffled)
+template <class Cut> void Build(benchmark::State& state, bool shuffled, bool negative = false)
 {
-    const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), shuffled);
+    const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), shuffled, negative);
     const auto build = [&marks](Cut& cut)
     {
         cut.AddInterval(0, SettingsFilterCutController::OPEN_END, 0, false);
@@ -83,6 +85,15 @@ void BM_CutBuildRandomOrder_Library(benchmark::State& state)
 void BM_CutBuildTimeOrder_Library(benchmark::State& state)
 {
     Build<SettingsFilterCutController>(state, false);
+}
+// The same marks before 0, on a list kept from 0 on: such marks are added one by one.
+void BM_CutBuildNegativeRandomOrder_Library(benchmark::State& state)
+{
+    Build<SettingsFilterCutController>(state, true, true);
+}
+void BM_CutBuildNegativeTimeOrder_Library(benchmark::State& state)
+{
+    Build<SettingsFilterCutController>(state, false, true);
 }
 
 // The reference for what the memory hierarchy costs as a list grows: inserting the same marks'
@@ -139,6 +150,14 @@ BENCHMARK(BM_CutBuildRandomOrder_Library)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBuildTimeOrder_Library)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutBuildNegativeRandomOrder_Library)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutBuildNegativeTimeOrder_Library)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // A list of 100,001 intervals: 50,000 disjoint deleted marks on a kept stream.
 struct LongList

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -293,6 +294,52 @@ TEST(CutController, ContractOfTheBaseClass)
     auto created = Korvel::Proc::Registry::Create("$$FILTER_CUT_CONTROLLER$$");
     ASSERT_NE(created, nullptr);
     EXPECT_TRUE(created->IsEqualTo(SettingsFilterCutController()));
+}
+
+// Lists of one length that differ in one field of one interval (its begin, its end, its offset,
+// its flag) are different; each equals another object built the same way.
+TEST(CutController, EqualityLooksAtEveryFieldOfEveryInterval)
+{
+    using Build = void (*)(SettingsFilterCutController&);
+    const std::vector<std::pair<const char*, Build>> lists{
+        {"the default: offset no-time", [](SettingsFilterCutController&) {}},
+        {"deleted, offset 0",
+         [](SettingsFilterCutController& cut) { cut.AddInterval(0, kOpen, 0, true); }},
+        {"kept", [](SettingsFilterCutController& cut) { cut.AddInterval(0, kOpen, 0, false); }},
+        {"kept, later end",
+         [](SettingsFilterCutController& cut) { cut.AddInterval(0, kOpen + 5, 0, false); }},
+        {"kept, earlier begin",
+         [](SettingsFilterCutController& cut) { cut.AddInterval(-5, kOpen, 0, false); }},
+        {"a cut",
+         [](SettingsFilterCutController& cut)
+         {
+             cut.AddInterval(0, kOpen, 0, false);
+             cut.AddInterval(10, 20, 0, true);
+         }},
+        {"a cut, a tick later",
+         [](SettingsFilterCutController& cut)
+         {
+             cut.AddInterval(0, kOpen, 0, false);
+             cut.AddInterval(11, 21, 0, true);
+         }},
+        {"a longer cut",
+         [](SettingsFilterCutController& cut)
+         {
+             cut.AddInterval(0, kOpen, 0, false);
+             cut.AddInterval(10, 21, 0, true);
+         }},
+    };
+    for (size_t i = 0; i < lists.size(); ++i)
+        for (size_t j = 0; j < lists.size(); ++j)
+        {
+            SettingsFilterCutController a;
+            SettingsFilterCutController b;
+            lists[i].second(a);
+            lists[j].second(b);
+            EXPECT_EQ(a == b, i == j) << lists[i].first << " against " << lists[j].first;
+            EXPECT_EQ(a != b, i != j) << lists[i].first << " against " << lists[j].first;
+            EXPECT_EQ(a.IsEqualTo(b), i == j) << lists[i].first << " against " << lists[j].first;
+        }
 }
 
 // Each object's cached interval belongs to its own list: copies, assignments and moves start
@@ -663,6 +710,130 @@ TEST(CutController, MatchesTheNaiveRebuildOnLongLists)
     }
 }
 
+// The longest run of one-tick intervals at negative times in a list.
+size_t LongestNegativeTickRun(const std::deque<Interval>& list)
+{
+    size_t longest = 0;
+    size_t run = 0;
+    for (const Interval& i : list)
+    {
+        run = i.begin < 0 && i.end == i.begin + 1 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Marks at negative times, where a one-tick span takes the flag at its end and so changes at
+// every rebuild: runs of one-tick intervals, one-tick, empty and reversed marks beside them,
+// marks across 0, on lists short and long, read after every mark or after a few.
+TEST(CutController, MatchesTheNaiveRebuildAtNegativeTimes)
+{
+    std::mt19937_64 random(20270102);
+    size_t longestRun = 0;
+    for (int sequence = 0; sequence < 400; ++sequence)
+    {
+        // Mostly short sequences on a few ticks, where runs form; then long lists.
+        const bool dense = sequence < 388;
+        TimeSource times(random, 0);
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        std::ostringstream log;
+        if (sequence % 2)
+        {
+            cut.AddInterval(0, kOpen, 0, false);
+            oracle.AddInterval(0, kOpen, 0, false);
+            log << "AddInterval(0, open, 0, 0)\n";
+        }
+        const avTime span = dense ? 12 : 1500;
+        for (int step = 0; step < (dense ? 16 : 150); ++step)
+        {
+            const avTime begin = times.Uniform(-span, 3);
+            avTime end = begin;
+            switch (times.Pick(6))
+            {
+            case 0:
+            case 1:
+                end = begin + 1;
+                break;
+            case 2: // a boundary only
+                break;
+            case 3:
+                end = begin - times.Uniform(1, 3);
+                break;
+            case 4:
+                end = begin + times.Uniform(2, 6);
+                break;
+            default:
+                end = times.Uniform(-span, span / 8);
+                break;
+            }
+            const bool deleted = times.Pick(2) == 0;
+            log << "AddInterval(" << begin << ", " << end << ", 0, " << deleted << ")\n";
+            cut.AddInterval(begin, end, 0, deleted);
+            oracle.AddInterval(begin, end, 0, deleted);
+            if (times.Pick(8) == 0)
+            {
+                log << "UpdateOptimizedList()\n";
+                cut.UpdateOptimizedList();
+                oracle.UpdateOptimizedList();
+            }
+            longestRun = std::max(longestRun, LongestNegativeTickRun(oracle.list));
+            if (times.Pick(2) != 0)
+                continue;
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list))
+                << "sequence " << sequence << ":\n"
+                << log.str();
+        }
+        ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list))
+            << "sequence " << sequence << ":\n"
+            << log.str();
+        ASSERT_TRUE(SameLookups(cut, oracle, times, sequence % 32 == 0))
+            << "sequence " << sequence << ":\n"
+            << log.str() << Describe(oracle.list);
+    }
+    // The marks made runs of one-tick intervals, not only single ones.
+    EXPECT_GE(longestRun, 2u);
+
+    // Marks that leave runs of three and four one-tick intervals, compared after each mark and
+    // after rebuilds without one, as the run shrinks (from one end where it starts the list).
+    struct Step
+    {
+        avTime begin;
+        avTime end;
+        bool deleted;
+    };
+    const std::vector<std::vector<Step>> runs{
+        {{1, 2, 1}, {-5, -6, 0}, {-5, -3, 1}, {-7, -7, 1}, {-3, -3, 0}, {-6, -5, 0}, {-5, -4, 0}},
+        {{0, kOpen, 0},
+         {-6, -5, 1},
+         {1, 1, 0},
+         {-8, -6, 1},
+         {-4, -6, 1},
+         {-2, -6, 1},
+         {-10, -8, 0},
+         {-11, -9, 1},
+         {-8, -7, 0}}};
+    for (const std::vector<Step>& steps : runs)
+    {
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        for (const Step& step : steps)
+        {
+            cut.AddInterval(step.begin, step.end, 0, step.deleted);
+            oracle.AddInterval(step.begin, step.end, 0, step.deleted);
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list));
+        }
+        EXPECT_GE(LongestNegativeTickRun(oracle.list), 3u);
+        for (int rebuild = 0; rebuild < 4; ++rebuild)
+        {
+            cut.UpdateOptimizedList();
+            oracle.UpdateOptimizedList();
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list));
+        }
+        EXPECT_EQ(LongestNegativeTickRun(oracle.list), 0u);
+    }
+}
+
 // Marks added with no read in between wait and are added together on the next read. Batches of
 // every size, then a read through one of the doors that add them, against the naive version.
 TEST(CutController, MarksAddedTogetherMatchTheNaiveRebuild)
@@ -711,7 +882,7 @@ TEST(CutController, MarksAddedTogetherMatchTheNaiveRebuild)
                 break;
             case 2:
             {
-                // A copy takes the waiting marks with it; both add them alike.
+                // A copy adds the waiting marks of its source first, as a read does.
                 const SettingsFilterCutController copy = cut;
                 ASSERT_EQ(Describe(copy.GetIntervalList()), Describe(oracle.list))
                     << "sequence " << sequence << ":\n"
@@ -773,6 +944,107 @@ TEST(CutController, LongListsBuiltInBatchesAgree)
     batched.AddInterval(5, 10, 0, false);
     batched.Reset();
     EXPECT_EQ(batched, SettingsFilterCutController());
+}
+
+// A controller configured once and then read by several threads at once, as hosts hand it to
+// their reader threads: the first reads add thousands of waiting marks, copy the list out and
+// fill the index cache while the other threads read too. Every thread sees what one thread
+// reading alone sees. Run under ThreadSanitizer, this also shows that the reads do not race.
+TEST(CutController, ConcurrentReadsOfOneController)
+{
+    const auto configure = [](SettingsFilterCutController& cut)
+    {
+        std::mt19937_64 random(11);
+        cut.AddInterval(0, kOpen, 0, false);
+        for (int i = 0; i < 5000; ++i)
+        {
+            // Some marks before 0, so that waiting marks go both ways into the list.
+            const avTime begin = static_cast<avTime>(random() % 2000000) - 100000;
+            cut.AddInterval(begin, begin + static_cast<avTime>(random() % 900), 0,
+                            random() % 4 != 0);
+        }
+    };
+    // What one thread reading alone sees, at a time inside each interval and at as many result
+    // times.
+    SettingsFilterCutController alone;
+    configure(alone);
+    const std::deque<Interval> list = alone.GetIntervalList();
+    const avTime resultEnd = alone.Source2Result(2000000);
+    struct Seen
+    {
+        avTime t;
+        int index;
+        bool deleted;
+        avTime result;
+        avTime resultTime;
+        avTime source;
+    };
+    std::vector<Seen> seen;
+    for (size_t k = 0; k < list.size(); ++k)
+    {
+        Seen s;
+        s.t = list[k].begin + (list[k].end - list[k].begin) / 2;
+        s.index = alone.GetIntervalIndex(s.t);
+        s.deleted = alone.IsPointDeleted(s.t);
+        s.result = alone.Source2Result(s.t);
+        s.resultTime = resultEnd * static_cast<avTime>(k) / static_cast<avTime>(list.size());
+        s.source = alone.Result2Source(s.resultTime);
+        seen.push_back(s);
+    }
+    const avTime duration = alone.GetOverallDuration(2000000);
+
+    for (const bool lookupsFirst : {true, false})
+    {
+        SettingsFilterCutController shared;
+        configure(shared);
+        constexpr int kReaders = 8;
+        std::atomic<int> ready{0};
+        std::vector<std::string> failures(kReaders);
+        std::vector<std::thread> readers;
+        for (int r = 0; r < kReaders; ++r)
+            readers.emplace_back(
+                [&, r]
+                {
+                    std::string& failure = failures[static_cast<size_t>(r)];
+                    const SettingsFilterCutController& cut = shared;
+                    ready.fetch_add(1);
+                    while (ready.load() < kReaders)
+                        std::this_thread::yield();
+                    // Each reader walks the list from its own place, in time order, so that
+                    // the cached lookups both hit and miss.
+                    for (size_t k = 0; k < list.size() && failure.empty(); ++k)
+                    {
+                        const size_t i =
+                            (k + static_cast<size_t>(r) * list.size() / kReaders) % list.size();
+                        const Seen& s = seen[i];
+                        if ((lookupsFirst || k > 0) && (cut.GetIntervalIndex(s.t) != s.index ||
+                                                        cut.IsPointDeleted(s.t) != s.deleted))
+                            failure = "lookup of " + std::to_string(s.t);
+                        const Interval& byIndex = cut.GetOptInterval(static_cast<int>(i));
+                        if (byIndex.begin != list[i].begin || byIndex.offset != list[i].offset)
+                            failure = "interval " + std::to_string(i);
+                        if (cut.Source2Result(s.t) != s.result)
+                            failure = "Source2Result(" + std::to_string(s.t) + ")";
+                        if (cut.Result2Source(s.resultTime) != s.source)
+                            failure = "Result2Source(" + std::to_string(s.resultTime) + ")";
+                        if (k % 1000 == static_cast<size_t>(r))
+                        {
+                            if (Describe(cut.GetIntervalList()) != Describe(list))
+                                failure = "list";
+                            const SettingsFilterCutController copy(cut);
+                            if (!(cut == copy) ||
+                                Describe(copy.GetIntervalList()) != Describe(list))
+                                failure = "copy";
+                            if (cut.GetOverallDuration(2000000) != duration)
+                                failure = "duration";
+                        }
+                    }
+                });
+        for (std::thread& reader : readers)
+            reader.join();
+        for (int r = 0; r < kReaders; ++r)
+            EXPECT_EQ(failures[static_cast<size_t>(r)], "") << "reader " << r;
+    }
 }
 
 // A thread-local object's destructor may change a cut list after the thread's own scratch lists

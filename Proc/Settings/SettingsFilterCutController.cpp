@@ -5,8 +5,11 @@
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -31,8 +34,11 @@ KORVEL_REGISTER_SETTINGS(SettingsFilterCutController)
 // the list (the mark's range, found by searching the tree, and the one-tick negative intervals
 // whose flag moves) with one neighbour on each side for the merge, and replaces them in the
 // tree. The tree derives every offset from the deleted lengths it keeps per subtree, so nothing
-// behind a change is rewritten. A change costs the depth of the tree, the intervals it touches
-// and a pass over the intervals that begin before 0 (normally none).
+// behind a change is rewritten. The one-tick negative intervals are listed apart, so a change
+// costs the depth of the tree and the intervals it touches, wherever its times lie. (Such an
+// interval's flag moves at every change unless it is the list's last or the mark holds its end,
+// so a change recomputes them all anyway; a run of them shrinks at each change, and only marks
+// next to it keep it alive.)
 //
 // Marks added with no read in between wait, and the next read adds them (so do other changes,
 // and a batch that grows as long as the list). Where no time is negative the result of a batch
@@ -120,6 +126,8 @@ struct Patch
     size_t first;
     size_t count;
     Tree::Cursor at; // at `from`, while the tree is unchanged
+    avTime oldBegin; // the time span of the old intervals replaced
+    avTime oldEnd;
 };
 
 // The rebuild's temporary lists, kept per thread so that a change allocates nothing in the common
@@ -133,11 +141,13 @@ struct Scratch
     std::vector<Tree::Item> intervals;
     std::vector<PointInfo> points;
     std::vector<PointInfo> kept;
+    std::vector<avTime> ticks;
 
     void Release()
     {
         constexpr size_t kKeep = 4096;
-        if (slice.capacity() > kKeep || intervals.capacity() > kKeep || points.capacity() > kKeep)
+        if (slice.capacity() > kKeep || intervals.capacity() > kKeep || points.capacity() > kKeep ||
+            ticks.capacity() > kKeep)
             *this = Scratch();
     }
 };
@@ -206,7 +216,7 @@ Patch Recompute(const Slice& list, const Mark* mark, const Window& window, Scrat
 
     // The neighbours outside the window keep their flags; take them in so that the merge can
     // join them. The last point of the sequence closes the last interval and is always kept.
-    Patch patch{a, b, scratch.intervals.size(), 0, {}};
+    Patch patch{a, b, scratch.intervals.size(), 0, {}, 0, 0};
     std::vector<PointInfo>& kept = scratch.kept;
     kept.clear();
     if (a > 0)
@@ -227,19 +237,32 @@ Patch Recompute(const Slice& list, const Mark* mark, const Window& window, Scrat
     for (size_t i = 0; i + 1 < kept.size(); ++i)
         scratch.intervals.push_back({kept[i].time, kept[i + 1].time, kept[i].deleted});
     patch.count = scratch.intervals.size() - patch.first;
+    patch.oldBegin = list[patch.from].begin;
+    patch.oldEnd = list[patch.to - 1].end;
     return patch;
 }
 
-void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
+bool IsNegativeTick(const Tree::Item& interval)
+{
+    return interval.begin < 0 && interval.end == interval.begin + 1;
+}
+
+// `ticks` holds the begins, in order, of the list's one-tick intervals at negative times; it is
+// kept up to date.
+void Rebuild(Tree& list, std::vector<avTime>& ticks, const Mark* mark, Scratch& scratch)
 {
     if (list.Empty())
     {
+        ticks.clear();
         if (!mark || mark->begin == mark->end)
             return;
         const avTime low = std::min(mark->begin, mark->end);
         const avTime high = std::max(mark->begin, mark->end);
         const avTime m = SettingsFilterCutController::Midpoint(low, high);
-        list.Assign({{low, high, MarkHolds(mark, m) && mark->deleted}});
+        const Tree::Item item{low, high, MarkHolds(mark, m) && mark->deleted};
+        list.Assign({item});
+        if (IsNegativeTick(item))
+            ticks.push_back(item.begin);
         return;
     }
 
@@ -247,20 +270,20 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
     std::vector<Window>& windows = scratch.windows;
     windows.clear();
     // One-tick intervals at negative times whose flag moves: their midpoint is their end, held
-    // by the next interval (or by the mark, or by nothing).
-    Tree::Cursor cursor = list.First();
-    for (size_t j = 0; list.Valid(cursor); ++j)
+    // by the next interval (or by the mark, or by nothing). Their begins are kept in `ticks`, so
+    // finding them costs a search each, not a pass over the list. Along a run of them the
+    // cursor steps to the next one.
+    Tree::Cursor cursor;
+    for (const avTime begin : ticks)
     {
+        if (!list.Valid(cursor) || list.Get(cursor).begin != begin)
+            cursor = list.LastBeginAtOrBefore(begin);
         const Tree::Found interval = list.Get(cursor);
-        if (interval.begin >= 0)
-            break;
         const bool hasNext = list.Next(cursor);
-        if (interval.end != interval.begin + 1)
-            continue;
         const bool flag =
             MarkHolds(mark, interval.end) ? mark->deleted : hasNext && list.Get(cursor).deleted;
         if (flag != interval.deleted)
-            windows.push_back({j, j + 1});
+            windows.push_back({interval.index, interval.index + 1});
     }
     Tree::Cursor markFirst; // at the interval before the mark's window, where there is one
     if (mark)
@@ -316,6 +339,26 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
         if (patches.back().from == first)
             patches.back().at = at;
     }
+    // The one-tick negative intervals after the change: those outside every patch's old span,
+    // and those among its new intervals. Patches are in time order, and a patch's new intervals
+    // reach beyond its old span only at either end of the list, where no old one lies.
+    std::vector<avTime>& after = scratch.ticks;
+    after.clear();
+    auto old = ticks.begin();
+    for (const Patch& patch : patches)
+    {
+        for (; old != ticks.end() && *old < patch.oldBegin; ++old)
+            after.push_back(*old);
+        for (; old != ticks.end() && *old < patch.oldEnd; ++old)
+        {
+        }
+        for (size_t i = patch.first; i < patch.first + patch.count; ++i)
+            if (IsNegativeTick(scratch.intervals[i]))
+                after.push_back(scratch.intervals[i].begin);
+    }
+    after.insert(after.end(), old, ticks.end());
+    ticks.swap(after);
+
     // From the right, so that the indices of the patches to the left stay valid; the cursor of
     // the first one replaced is still good.
     for (auto it = patches.rbegin(); it != patches.rend(); ++it)
@@ -324,16 +367,16 @@ void Rebuild(Tree& list, const Mark* mark, Scratch& scratch)
 }
 
 // The rebuild with the calling thread's scratch lists.
-void Rebuild(Tree& list, const Mark* mark)
+void Rebuild(Tree& list, std::vector<avTime>& ticks, const Mark* mark)
 {
     Scratch* scratch = ThreadScratch();
     if (scratch == nullptr)
     {
         Scratch own;
-        Rebuild(list, mark, own);
+        Rebuild(list, ticks, mark, own);
         return;
     }
-    Rebuild(list, mark, *scratch);
+    Rebuild(list, ticks, mark, *scratch);
     scratch->Release();
 }
 
@@ -481,7 +524,92 @@ void PaintTogether(Tree& list, const std::vector<Tree::Item>& marks)
     list.Assign(merged);
 }
 
+// Names for the states of every list in the process, never given twice.
+std::atomic<unsigned long long> g_nextStamp{1};
+
+unsigned long long NewStamp()
+{
+    return g_nextStamp.fetch_add(1, std::memory_order_relaxed);
+}
+
+// The interval of a thread's last lookup in a list, for the state of the list named `stamp`
+// (0: none). A thread keeps a few, so that reading several lists in turn keeps each one's.
+struct LookupSlot
+{
+    unsigned long long stamp;
+    Tree::Cursor cursor;
+    Tree::Found found;
+};
+
+constexpr size_t kLookupSlots = 8;
+thread_local LookupSlot t_lookups[kLookupSlots]{};
+
+LookupSlot& ThreadLookup(unsigned long long stamp)
+{
+    return t_lookups[stamp % kLookupSlots];
+}
+
+void Cache(LookupSlot& slot, unsigned long long stamp, const Tree::Cursor& at,
+           const Tree::Found& found)
+{
+    slot.stamp = stamp;
+    slot.cursor = at;
+    slot.found = found;
+}
+
+// Publishes `made` in `slot` unless another thread did first; gives what the slot holds.
+template <class T> T* Publish(std::atomic<T*>& slot, T* made)
+{
+    T* expected = nullptr;
+    if (slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel,
+                                     std::memory_order_acquire))
+        return made;
+    delete made;
+    return expected;
+}
+
 } // namespace
+
+// The intervals GetOptInterval hands out, copied out of the tree a chunk at a time the first
+// time one of the chunk is asked for. Chunks never change once published.
+struct SettingsFilterCutController::IndexTable
+{
+    static constexpr size_t kChunk = 32;
+    struct Chunk
+    {
+        Interval intervals[kChunk];
+    };
+
+    explicit IndexTable(size_t size)
+        : count((size + kChunk - 1) / kChunk), chunks(new std::atomic<Chunk*>[count]())
+    {
+    }
+    ~IndexTable()
+    {
+        for (size_t i = 0; i < count; ++i)
+            delete chunks[i].load(std::memory_order_relaxed);
+    }
+    IndexTable(const IndexTable&) = delete;
+    IndexTable& operator=(const IndexTable&) = delete;
+
+    size_t count;
+    std::unique_ptr<std::atomic<Chunk*>[]> chunks;
+};
+
+SettingsFilterCutController::Shared::Shared() : stamp(NewStamp()) {}
+
+SettingsFilterCutController::Shared::~Shared()
+{
+    delete list.load(std::memory_order_relaxed);
+    delete byIndex.load(std::memory_order_relaxed);
+}
+
+void SettingsFilterCutController::Shared::Changed()
+{
+    stamp = NewStamp();
+    delete list.exchange(nullptr, std::memory_order_relaxed);
+    delete byIndex.exchange(nullptr, std::memory_order_relaxed);
+}
 
 avTime SettingsFilterCutController::Midpoint(avTime a, avTime b)
 {
@@ -508,6 +636,72 @@ avTime SettingsFilterCutController::Midpoint(avTime a, avTime b)
 SettingsFilterCutController::SettingsFilterCutController()
 {
     Reset();
+}
+
+SettingsFilterCutController::SettingsFilterCutController(const SettingsFilterCutController& other)
+    : Settings(other)
+{
+    CopyFrom(other);
+}
+
+SettingsFilterCutController::SettingsFilterCutController(
+    SettingsFilterCutController&& other) noexcept
+    : Settings(other)
+{
+    MoveFrom(other);
+}
+
+SettingsFilterCutController&
+SettingsFilterCutController::operator=(const SettingsFilterCutController& other)
+{
+    if (this != &other)
+    {
+        Settings::operator=(other);
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+SettingsFilterCutController&
+SettingsFilterCutController::operator=(SettingsFilterCutController&& other) noexcept
+{
+    if (this != &other)
+    {
+        Settings::operator=(other);
+        MoveFrom(other);
+    }
+    return *this;
+}
+
+SettingsFilterCutController::~SettingsFilterCutController() = default;
+
+void SettingsFilterCutController::CopyFrom(const SettingsFilterCutController& other)
+{
+    // Other threads may be reading `other`: add its waiting marks the way a read does, then
+    // copy the list alone.
+    other.ApplyPending();
+    Changed();
+    m_intervals = other.m_intervals;
+    m_ticks = other.m_ticks;
+    m_defaultOffset = other.m_defaultOffset;
+    m_pending.clear();
+    m_shared.waiting.store(false, std::memory_order_relaxed);
+}
+
+void SettingsFilterCutController::MoveFrom(SettingsFilterCutController& other) noexcept
+{
+    // Both lists change: cursors into either tree are stale.
+    Changed();
+    other.Changed();
+    m_intervals = std::move(other.m_intervals);
+    m_ticks = std::move(other.m_ticks);
+    m_pending = std::move(other.m_pending);
+    m_defaultOffset = other.m_defaultOffset;
+    m_shared.waiting.store(other.m_shared.waiting.load(std::memory_order_relaxed),
+                           std::memory_order_relaxed);
+    other.m_ticks.clear();
+    other.m_pending.clear();
+    other.m_shared.waiting.store(false, std::memory_order_relaxed);
 }
 
 bool SettingsFilterCutController::IsEqualTo(const Settings& other) const
@@ -542,22 +736,18 @@ SettingsFilterCutController::ToInterval(const CutIntervalTree::Found& found) con
 
 void SettingsFilterCutController::Changed()
 {
-    m_lastFoundIndex = -1;
-    m_caches.cursor = {};
-    if (m_caches.listValid)
-    {
-        std::deque<Interval>().swap(m_caches.list);
-        m_caches.listValid = false;
-    }
-    if (!m_caches.byIndex.empty())
-        m_caches.byIndex.clear();
+    m_shared.Changed();
 }
 
 void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, bool deleted)
 {
     // The offset argument is intended to have no effect: the rebuild recomputes every offset.
-    Changed();
+    // The first waiting mark drops what reads copied out and renames the list's state; the
+    // next read adds the marks.
+    if (m_pending.empty())
+        Changed();
     m_pending.push_back({begin, end, deleted});
+    m_shared.waiting.store(true, std::memory_order_relaxed);
     m_defaultOffset = false;
     // Waiting marks stay fewer than the list's intervals (or than a small batch), which bounds
     // their memory and keeps the painting linear in all.
@@ -566,34 +756,50 @@ void SettingsFilterCutController::AddInterval(avTime begin, avTime end, avTime, 
         ApplyPending(true);
 }
 
-void SettingsFilterCutController::ApplyPending(bool moreToCome) const
+// Inline (declared so): every read starts here.
+inline void SettingsFilterCutController::ApplyPending(bool moreToCome) const
 {
-    if (m_pending.empty())
+    // With nothing waiting, one load: it also makes what the reader that added the last marks
+    // wrote visible here.
+    if (m_shared.waiting.load(std::memory_order_acquire))
+        AddWaitingMarks(moreToCome);
+}
+
+void SettingsFilterCutController::AddWaitingMarks(bool moreToCome) const
+{
+    // Several readers may get here at once: the first adds the marks, the others wait for it
+    // and then find nothing waiting.
+    const std::lock_guard<std::mutex> lock(m_shared.guard);
+    if (!m_shared.waiting.load(std::memory_order_relaxed))
         return;
+
     // The marks are gone afterwards, also where adding them fails. While marks are being added
     // their list keeps its memory for the next batch.
     struct Done
     {
         std::vector<Tree::Item>& pending;
+        std::atomic<bool>& waiting;
         bool keep;
         ~Done()
         {
             pending.clear();
             if (!keep)
                 std::vector<Tree::Item>().swap(pending);
+            waiting.store(false, std::memory_order_release);
         }
-    } done{m_pending, moreToCome};
+    } done{m_pending, m_shared.waiting, moreToCome};
     // Painting costs a pass over the whole list; one by one, a mark costs the depth of the tree
     // and the intervals it touches, about as much as 32 intervals of the pass.
     if (m_pending.size() * 32 >= m_intervals.Size() && CanPaintTogether(m_intervals, m_pending))
     {
         PaintTogether(m_intervals, m_pending);
+        m_ticks.clear(); // no time is negative
         return;
     }
     for (const Tree::Item& item : m_pending)
     {
         const Mark mark{item.begin, item.end, item.deleted};
-        Rebuild(m_intervals, &mark);
+        Rebuild(m_intervals, m_ticks, &mark);
     }
 }
 
@@ -601,7 +807,7 @@ void SettingsFilterCutController::UpdateOptimizedList()
 {
     Changed();
     ApplyPending();
-    Rebuild(m_intervals, nullptr);
+    Rebuild(m_intervals, m_ticks, nullptr);
     m_defaultOffset = false;
 }
 
@@ -609,7 +815,9 @@ void SettingsFilterCutController::Reset()
 {
     Changed();
     m_pending.clear();
+    m_shared.waiting.store(false, std::memory_order_relaxed);
     m_intervals.Assign({{0, OPEN_END, true}});
+    m_ticks.clear();
     m_defaultOffset = true;
 }
 
@@ -626,6 +834,7 @@ void SettingsFilterCutController::CutToDuration(avTime maxDuration, avTime durat
             return; // nothing to trim; the state stays the default one
         Changed();
         m_intervals.Assign({{0, OPEN_END, false}});
+        m_ticks.clear();
         m_defaultOffset = false;
     }
     if (current > maxDuration)
@@ -693,27 +902,30 @@ avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
     return total;
 }
 
-// The interval that holds t, through the cache (the interval of the last look-up, then the one
-// after it) or a search of the tree; the cache is updated.
+// The interval that holds t, through the calling thread's cache (the interval of its last
+// look-up in this state of the list, then the one after it) or a search of the tree; the cache
+// is updated.
 CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 {
     ApplyPending();
     if (t < 0)
         t = 0;
-    if (m_intervals.Valid(m_caches.cursor))
+    const unsigned long long stamp = m_shared.stamp;
+    LookupSlot& slot = ThreadLookup(stamp);
+    if (slot.stamp == stamp)
     {
-        const Tree::Found& found = m_caches.found;
+        const Tree::Found& found = slot.found;
         if (found.begin <= t && t < found.end)
             return found;
         // Consecutive times usually step into the next interval. Intervals never overlap, so
         // this finds the same interval as the search.
-        Tree::Cursor next = m_caches.cursor;
+        Tree::Cursor next = slot.cursor;
         if (found.end <= t && m_intervals.Next(next))
         {
             const Tree::Found after = m_intervals.Get(next);
             if (t < after.end)
             {
-                Cache(next, after);
+                Cache(slot, stamp, next, after);
                 return after;
             }
         }
@@ -722,16 +934,8 @@ CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
     if (!m_intervals.Valid(at) || t >= m_intervals.Get(at).end)
         KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
     const Tree::Found found = m_intervals.Get(at);
-    Cache(at, found);
+    Cache(slot, stamp, at, found);
     return found;
-}
-
-void SettingsFilterCutController::Cache(const CutIntervalTree::Cursor& at,
-                                        const CutIntervalTree::Found& found) const
-{
-    m_caches.cursor = at;
-    m_caches.found = found;
-    m_lastFoundIndex = static_cast<int>(found.index);
 }
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
@@ -747,24 +951,37 @@ SettingsFilterCutController::GetOptInterval(int index) const
         KORVEL_THROW_LOGIC("No intervals created");
     if (index < 0 || static_cast<size_t>(index) >= m_intervals.Size())
         KORVEL_THROW_LOGIC("Incorrect interval index");
-    const auto [it, added] = m_caches.byIndex.try_emplace(static_cast<size_t>(index));
-    if (added)
-        it->second = ToInterval(m_intervals.At(static_cast<size_t>(index)));
-    return it->second;
+    IndexTable* table = m_shared.byIndex.load(std::memory_order_acquire);
+    if (table == nullptr)
+        table = Publish(m_shared.byIndex, new IndexTable(m_intervals.Size()));
+    const size_t first = static_cast<size_t>(index) / IndexTable::kChunk * IndexTable::kChunk;
+    std::atomic<IndexTable::Chunk*>& slot = table->chunks[first / IndexTable::kChunk];
+    IndexTable::Chunk* chunk = slot.load(std::memory_order_acquire);
+    if (chunk == nullptr)
+    {
+        auto* made = new IndexTable::Chunk;
+        Tree::Cursor at = m_intervals.CursorAt(first);
+        for (size_t i = 0; i < IndexTable::kChunk && m_intervals.Valid(at);
+             ++i, m_intervals.Next(at))
+            made->intervals[i] = ToInterval(m_intervals.Get(at));
+        chunk = Publish(slot, made);
+    }
+    return chunk->intervals[static_cast<size_t>(index) - first];
 }
 
 const std::deque<SettingsFilterCutController::Interval>&
 SettingsFilterCutController::GetIntervalList() const
 {
     ApplyPending();
-    if (!m_caches.listValid)
+    const std::deque<Interval>* list = m_shared.list.load(std::memory_order_acquire);
+    if (list == nullptr)
     {
-        m_caches.list.clear();
+        auto* made = new std::deque<Interval>;
         for (Tree::Cursor at = m_intervals.First(); m_intervals.Valid(at); m_intervals.Next(at))
-            m_caches.list.push_back(ToInterval(m_intervals.Get(at)));
-        m_caches.listValid = true;
+            made->push_back(ToInterval(m_intervals.Get(at)));
+        list = Publish(m_shared.list, made);
     }
-    return m_caches.list;
+    return *list;
 }
 
 avTime SettingsFilterCutController::Source2Result(avTime t) const
@@ -801,10 +1018,12 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     // the list (a deleted interval shares it with its successor), so the only candidate is the
     // last interval whose result position is at most t. In time order that is usually the
     // cached interval or the kept one after it.
-    if (m_intervals.Valid(m_caches.cursor))
+    const unsigned long long stamp = m_shared.stamp;
+    LookupSlot& slot = ThreadLookup(stamp);
+    if (slot.stamp == stamp)
     {
-        Tree::Cursor at = m_caches.cursor;
-        Tree::Found interval = m_caches.found;
+        Tree::Cursor at = slot.cursor;
+        Tree::Found interval = slot.found;
         for (int step = 0; step < 3; ++step)
         {
             if (step > 0)
@@ -817,7 +1036,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
                 if (s < interval.end)
                 {
                     if (step > 0)
-                        Cache(at, interval);
+                        Cache(slot, stamp, at, interval);
                     return s;
                 }
             }
@@ -829,7 +1048,7 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
     if (!m_intervals.Valid(at))
         return NO_TIME;
     const Tree::Found interval = m_intervals.Get(at);
-    Cache(at, interval);
+    Cache(slot, stamp, at, interval);
     if (interval.deleted)
         return NO_TIME;
     const avTime s = SaturatingAdd(interval.offset, t);

@@ -5,10 +5,11 @@
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/Settings.h>
 
+#include <atomic>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Korvel::Proc
@@ -29,15 +30,25 @@ struct PointInfo
 //
 // Arithmetic on times saturates at the limits of avTime instead of overflowing.
 //
-// The list is kept in a tree (CutIntervalTree) that stores no offsets, so a mark anywhere costs
-// about the logarithm of the list's length plus the intervals it touches. Marks added one after
-// the other without a read in between wait and are added together on the next read: sorted
-// once and merged with the list in one pass where that is cheaper. Lookups by source or result
-// time descend the tree in logarithmic time, and consecutive lookups in time order take the
-// cached interval or the one after it in constant time.
+// The list is kept in a tree (CutIntervalTree) that stores no offsets, so a mark anywhere,
+// before 0 too, costs about the logarithm of the list's length plus the intervals it touches.
+// Marks added one after the other without a read in between wait and are added together on the
+// next read: sorted once and merged with the list in one pass where that is cheaper. Lookups by
+// source or result time descend the tree in logarithmic time, and consecutive lookups in time
+// order by one thread take its cached interval or the one after it in constant time.
 //
-// Reads are const but add waiting marks and update a cached interval index: concurrent reads of
-// one object need the caller's synchronisation.
+// Sharing between threads: any number of threads may call the const member functions of one
+// object at the same time (every lookup and mapping, IsEnabled, GetOverallDuration,
+// GetIntervalList, GetOptInterval, ==, IsEqualTo, Clone, and copying from it), also when marks
+// wait, as long as no thread changes the object meanwhile. Changes (AddInterval,
+// UpdateOptimizedList, Reset, CutToDuration, assigning to it, moving from it, destroying it)
+// need the object to themselves, as with a standard container: hosts configure a controller,
+// then hand it to their readers. The first read after marks were added adds them under a lock
+// that is taken only while marks wait; readers arriving meanwhile wait for it. Every other read
+// takes no lock: each thread keeps its own cached interval for the last few lists it read, and
+// the list and the intervals that GetIntervalList and GetOptInterval return by reference are
+// copied out once and published to all readers. Those references stay valid until the object
+// changes.
 class KORVEL_SETTINGS_EXPORT SettingsFilterCutController : public Settings
 {
 public:
@@ -57,6 +68,11 @@ public:
     static constexpr avTime NO_TIME = std::numeric_limits<avTime>::min();
 
     SettingsFilterCutController();
+    SettingsFilterCutController(const SettingsFilterCutController& other);
+    SettingsFilterCutController(SettingsFilterCutController&& other) noexcept;
+    SettingsFilterCutController& operator=(const SettingsFilterCutController& other);
+    SettingsFilterCutController& operator=(SettingsFilterCutController&& other) noexcept;
+    ~SettingsFilterCutController() override;
 
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsFilterCutController(*this); }
@@ -81,9 +97,9 @@ public:
     // with no cut configured, else the kept time inside [0, duration).
     avTime GetOverallDuration(avTime duration) const;
     // Index of the interval that holds t (negative t counts as 0); throws std::logic_error
-    // when no interval holds it, leaving the object unchanged. Tries the cached index and the
-    // one after it, then searches in logarithmic time. The operations below that take a source
-    // time use it.
+    // when no interval holds it, leaving the object unchanged. Tries the calling thread's cached
+    // interval of this object and the one after it, then searches in logarithmic time. The
+    // operations below that take a source time use it.
     int GetIntervalIndex(avTime t) const;
     // Throws std::logic_error on an empty list or an index out of range. Logarithmic; the
     // reference stays valid until the object changes.
@@ -107,54 +123,49 @@ public:
     static avTime Midpoint(avTime a, avTime b);
 
 private:
-    // Copied, assigned or moved, both objects start again with empty caches: a cursor points
-    // into the tree it was taken from.
-    struct Caches
+    struct IndexTable;
+    // What reads fill in or use while several threads may read the object: the lock under which
+    // the first reader adds waiting marks, the stamp that names the list's current state for
+    // the per-thread lookup caches, and the copies handed out by reference. Each object has its
+    // own: copying or moving an object gives it none of the other's copies and a new stamp.
+    struct Shared
     {
-        Caches() = default;
-        Caches(const Caches&) {}
-        Caches(Caches&& other) noexcept { other.Clear(); }
-        Caches& operator=(const Caches&)
-        {
-            Clear();
-            return *this;
-        }
-        Caches& operator=(Caches&& other) noexcept
-        {
-            Clear();
-            other.Clear();
-            return *this;
-        }
-        void Clear() noexcept
-        {
-            cursor = {};
-            list.clear();
-            listValid = false;
-            byIndex.clear();
-        }
+        Shared();
+        Shared(const Shared&) = delete;
+        Shared& operator=(const Shared&) = delete;
+        ~Shared();
+        // The list changed: drop the copies and take a new stamp. Only with the object to itself.
+        void Changed();
 
-        CutIntervalTree::Cursor cursor; // the interval at the last found index, when valid
-        CutIntervalTree::Found found;   // and what it holds
-        std::deque<Interval> list;
-        bool listValid = false;
-        std::unordered_map<size_t, Interval> byIndex;
+        std::atomic<bool> waiting{false}; // marks wait in m_pending
+        std::mutex guard;                 // held while they are added
+        unsigned long long stamp = 0;     // unique over the process's life
+        std::atomic<std::deque<Interval>*> list{nullptr};
+        std::atomic<IndexTable*> byIndex{nullptr};
     };
 
     Interval ToInterval(const CutIntervalTree::Found& found) const;
     CutIntervalTree::Found Lookup(avTime t) const;
-    void Cache(const CutIntervalTree::Cursor& at, const CutIntervalTree::Found& found) const;
+    // Copies what another object holds, its waiting marks added first.
+    void CopyFrom(const SettingsFilterCutController& other);
+    void MoveFrom(SettingsFilterCutController& other) noexcept;
     void Changed();
-    // Adds the waiting marks to the list; `moreToCome` keeps their list's memory.
-    void ApplyPending(bool moreToCome = false) const;
+    // Adds the waiting marks to the list; `moreToCome` keeps their list's memory. Safe in
+    // concurrent reads: the first of them adds the marks under the lock (AddWaitingMarks).
+    inline void ApplyPending(bool moreToCome = false) const;
+    void AddWaitingMarks(bool moreToCome) const;
 
     // Marks wait in m_pending until the list is next read (or they become many), and are then
-    // added together: so the list changes inside const reads too.
+    // added together: so the list changes inside const reads too, but only in the one reader
+    // that holds the lock.
     mutable CutIntervalTree m_intervals;
     mutable std::vector<CutIntervalTree::Item> m_pending;
+    // The begins, in time order, of the list's one-tick intervals at negative times, whose flag
+    // a rebuild moves.
+    mutable std::vector<avTime> m_ticks;
     // The default state's one interval has the no-time value as its offset, not its derived one.
     bool m_defaultOffset = false;
-    mutable int m_lastFoundIndex = -1;
-    mutable Caches m_caches;
+    mutable Shared m_shared;
 };
 
 // begin <= t < end.
