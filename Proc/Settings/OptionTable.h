@@ -211,7 +211,30 @@ template <class R, class S = R> struct Column
         info.always = true;
         return std::move(*this);
     }
+    // Writing refuses an object for which `writable` is false, a state that setters make and no
+    // option string carries (a value the row's reader rejects, a field without a key): it
+    // throws SettingsException with `message`, in either form, whatever the row would write.
+    template <class Check> Column WritableIf(Check writable, std::string message) &&;
 };
+
+namespace Detail
+{
+[[noreturn]] KORVEL_SETTINGS_EXPORT void ThrowUnwritable(const std::string& message);
+} // namespace Detail
+
+template <class R, class S>
+template <class Check>
+Column<R, S> Column<R, S>::WritableIf(Check writable, std::string message) &&
+{
+    write = [write = std::move(write), writable = std::move(writable),
+             message = std::move(message)](const S& object, WriteForm form, std::string& out)
+    {
+        if (!writable(object))
+            Detail::ThrowUnwritable(message);
+        return write(object, form, out);
+    };
+    return std::move(*this);
+}
 
 namespace Detail
 {
