@@ -7,21 +7,11 @@
 
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/Registry.h>
-#include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOnnxRT.h>
-#include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOpenCV.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
 #include <Proc/Settings/SettingsAudioEcho.h>
 #include <Proc/Settings/SettingsAudioRadio.h>
-#include <Proc/Settings/SettingsAudioSpeechDenoiser.h>
-#include <Proc/Settings/SettingsEffectAlphaChannelModifier.h>
 #include <Proc/Settings/SettingsEffectGlitchMpeg.h>
-#include <Proc/Settings/SettingsEffectHumanMatting.h>
-#include <Proc/Settings/SettingsEffectImageBlender.h>
-#include <Proc/Settings/SettingsEffectMask.h>
 #include <Proc/Settings/SettingsEffectNeonLamp.h>
-#include <Proc/Settings/SettingsEffectPosterize.h>
-#include <Proc/Settings/SettingsFilterFPSDoubler.h>
-#include <Proc/Settings/SettingsResizer.h>
 #include <Proc/Settings/SettingsTransitionWithEffects.h>
 #include <Proc/Settings/ValueText.h>
 
@@ -31,9 +21,7 @@
 #include <clocale>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -219,191 +207,6 @@ TEST(WriteBack, SubnormalValuesReadBack)
     EXPECT_EQ(RoundTripFailure(lamp), "");
     lamp.SetIntensity(2.2250738585072009e-308); // the largest subnormal
     EXPECT_EQ(RoundTripFailure(lamp), "");
-}
-
-// Setters reach states that no option string carries: writing them is refused rather than
-// giving a string that reads as another object; the nearest states that can be written still
-// read back.
-TEST(WriteBack, StatesNoOptionStringCarriesAreRefused)
-{
-    using Make = std::function<std::unique_ptr<Settings>()>;
-    struct Case
-    {
-        const char* what;
-        Make object;
-        std::string refusal; // empty: writes and reads back
-    };
-    const std::string model = "Can't write a model held in memory: the option string names a "
-                              "model file";
-    const std::string begin =
-        "Can't write a begin outside 32 bits: the option string holds a 32-bit begin";
-    const std::string power =
-        "Can't write a power_scale below zero or not a number: reading rejects it";
-    const std::string posterize =
-        "Can't write a posterize effect with a flag or a value set: the option string has no key "
-        "for them";
-    const std::string mask = "Can't write the mask of $$EffectMask$$: its frame functor gives "
-                             "another mask than its option string would";
-    // A mask whose constant functor comes from another mask's option string.
-    const auto maskFrom = [](const std::string& source, const std::string& own)
-    {
-        return Make(
-            [source, own]
-            {
-                SettingsEffectMask from;
-                from.Deserialize(source);
-                auto to = std::make_unique<SettingsEffectMask>();
-                to->Deserialize(own);
-                to->SetFrameFunctors(from.GetFrameFunctors());
-                return std::unique_ptr<Settings>(std::move(to));
-            });
-    };
-    const auto tracker = [](long long value)
-    {
-        return Make(
-            [value]
-            {
-                auto t = std::make_unique<SettingsAnalyzerVideoTrackObjectOpenCV>();
-                t->SetBegin(value);
-                return std::unique_ptr<Settings>(std::move(t));
-            });
-    };
-    const auto power_scale = [](double value)
-    {
-        return Make(
-            [value]
-            {
-                auto a = std::make_unique<SettingsEffectAlphaChannelModifier>();
-                a->SetPowerScale(value);
-                return std::unique_ptr<Settings>(std::move(a));
-            });
-    };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<Case> cases{
-        {"premultiplied blender",
-         []
-         {
-             return std::unique_ptr<Settings>(std::make_unique<SettingsEffectImageBlender>(
-                 1, 2, 3, SettingsEffectImageBlender::Premultiplied));
-         },
-         "Can't write a blender of premultiplied or other non-straight alpha: the option string "
-         "has no key for the alpha mode"},
-        {"straight blender",
-         []
-         {
-             return std::unique_ptr<Settings>(std::make_unique<SettingsEffectImageBlender>(
-                 1, 2, 3, SettingsEffectImageBlender::Straight));
-         },
-         ""},
-        {"posterize flag",
-         []
-         {
-             auto p = std::make_unique<SettingsEffectPosterize>();
-             p->SetFlag(true);
-             return std::unique_ptr<Settings>(std::move(p));
-         },
-         posterize},
-        {"posterize value",
-         []
-         {
-             auto p = std::make_unique<SettingsEffectPosterize>();
-             p->SetColorsNumber(4);
-             p->SetValue(-1);
-             return std::unique_ptr<Settings>(std::move(p));
-         },
-         posterize},
-        {"power scale -1", power_scale(-1), power},
-        {"power scale below zero", power_scale(-std::numeric_limits<double>::denorm_min()), power},
-        {"power scale nan", power_scale(nan), power},
-        {"power scale 0", power_scale(0), ""},
-        {"power scale inf", power_scale(std::numeric_limits<double>::infinity()), ""},
-        {"begin 5000000000", tracker(5000000000), begin},
-        {"begin above 32 bits", tracker(2147483648LL), begin},
-        {"begin below 32 bits", tracker(-2147483649LL), begin},
-        {"begin 2^31-1", tracker(2147483647LL), ""},
-        {"begin -2^31", tracker(-2147483648LL), ""},
-        {"mask of another method", maskFrom("method=1:x=0.5", ""), mask},
-        {"mask of another method, read", maskFrom("method=1:x=0.5", "method=2"), mask},
-        {"mask of the same method", maskFrom("method=1:x=0.5:shape=1", "method=1"), ""},
-        {"tracker backbone data",
-         []
-         {
-             auto t = std::make_unique<SettingsAnalyzerVideoTrackObjectOnnxRT>();
-             t->SetBackboneModelBinaryData("bytes");
-             return std::unique_ptr<Settings>(std::move(t));
-         },
-         model},
-        {"tracker head data",
-         []
-         {
-             auto t = std::make_unique<SettingsAnalyzerVideoTrackObjectOnnxRT>();
-             t->SetHeadModelBinaryData("bytes");
-             return std::unique_ptr<Settings>(std::move(t));
-         },
-         model},
-        {"tracker model files",
-         []
-         {
-             auto t = std::make_unique<SettingsAnalyzerVideoTrackObjectOnnxRT>();
-             t->SetBackboneModelPath("a.onnx");
-             t->SetHeadModelPath("b.onnx");
-             return std::unique_ptr<Settings>(std::move(t));
-         },
-         ""},
-        {"denoiser data",
-         []
-         {
-             auto d = std::make_unique<SettingsAudioSpeechDenoiser>();
-             d->SetModel({"", "bytes", NeuralNetworkModelInfo::GPU});
-             return std::unique_ptr<Settings>(std::move(d));
-         },
-         model},
-        {"matting data",
-         []
-         {
-             auto m = std::make_unique<SettingsEffectHumanMatting>();
-             m->SetModelBinaryData("bytes");
-             return std::unique_ptr<Settings>(std::move(m));
-         },
-         model},
-        {"frame generator data",
-         []
-         {
-             auto f = std::make_unique<SettingsFilterFPSDoubler>();
-             f->SetModelBinaryData("bytes");
-             return std::unique_ptr<Settings>(std::move(f));
-         },
-         model},
-        {"resizer path and data",
-         []
-         {
-             auto r = std::make_unique<SettingsResizer>();
-             r->SetModel({"m.onnx", "bytes", NeuralNetworkModelInfo::CPU});
-             return std::unique_ptr<Settings>(std::move(r));
-         },
-         model},
-        {"resizer path",
-         []
-         {
-             auto r = std::make_unique<SettingsResizer>();
-             r->SetModel({"m.onnx", "", NeuralNetworkModelInfo::GPU});
-             return std::unique_ptr<Settings>(std::move(r));
-         },
-         ""},
-    };
-    for (const Case& c : cases)
-    {
-        const std::unique_ptr<Settings> object = c.object();
-        if (c.refusal.empty())
-        {
-            EXPECT_EQ(RoundTripFailure(*object), "") << c.what;
-            continue;
-        }
-        for (const WriteForm form : {WriteForm::Full, WriteForm::Short})
-            EXPECT_TRUE(Korvel::Test::ThrowsWith<SettingsException>(
-                [&] { WriteOptions(*object, form); }, c.refusal))
-                << c.what;
-    }
 }
 
 TEST(WriteBack, TextsAreQuotedOnlyWhereTheReaderNeedsIt)

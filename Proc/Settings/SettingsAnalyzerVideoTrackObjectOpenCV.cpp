@@ -20,17 +20,23 @@ SettingsAnalyzerVideoTrackObjectOpenCV::Options()
     using T = Table<S>;
     static const T table = []
     {
-        auto algorithm = T::Custom<Algorithm>(
-                             [](R& r, std::string_view v)
-                             {
-                                 // Compared as unsigned: a negative code is rejected too.
-                                 const int code = ParseValue<int>(v);
-                                 KORVEL_REQUIRE_IN(static_cast<unsigned>(code), ALGORITHM_RANGE,
-                                                   SettingsException, "Invalid algorithm value");
-                                 r.target.m_algorithm = static_cast<Algorithm>(code);
-                             },
-                             &S::m_algorithm)
-                             .Rejects(ALGORITHM_RANGE);
+        auto algorithm =
+            T::Custom<Algorithm>(
+                [](R& r, std::string_view v)
+                {
+                    // Compared as unsigned: a negative code is rejected too.
+                    const int code = ParseValue<int>(v);
+                    KORVEL_REQUIRE_IN(static_cast<unsigned>(code), ALGORITHM_RANGE,
+                                      SettingsException, "Invalid algorithm value");
+                    r.target.m_algorithm = static_cast<Algorithm>(code);
+                },
+                &S::m_algorithm)
+                .Rejects(ALGORITHM_RANGE)
+                .WritableIf(
+                    [](const S& s)
+                    { return ALGORITHM_RANGE.Contains(static_cast<unsigned>(s.m_algorithm)); },
+                    "Can't write an algorithm code outside its range: reading "
+                    "rejects it");
         for (unsigned code = ALGORITHM_RANGE.low; code <= ALGORITHM_RANGE.high; ++code)
             algorithm.info.values.push_back(std::to_string(code));
         std::vector<T::Row> rows{{"algorithm", std::move(algorithm)}};
