@@ -274,7 +274,8 @@ TEST(OptionTable, FixedNotationHasNoExponent)
     }
     // Subnormal numbers with all their digits: the reader rejects a shorter text that only
     // rounds to one as out of range.
-    for (const double value : {4.9406564584124654e-324, -1e-310, 2.2250738585072009e-308})
+    for (const double value :
+         {4.9406564584124654e-324, 0x1p-1073, -0x1p-1030, -1e-310, 2.2250738585072009e-308})
     {
         std::string out;
         AppendFixed(out, value);

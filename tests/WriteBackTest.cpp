@@ -221,6 +221,8 @@ TEST(WriteBack, TextsAreQuotedOnlyWhereTheReaderNeedsIt)
         {"", ""},
         {"C:\\clips\\intro.mov", "\"C:\\clips\\intro.mov\""},
         {" padded ", "\" padded \""},
+        {"\tx", "\"\tx\""},
+        {"x\r", "\"x\r\""},
         {"say \"hi\"", "'say \"hi\"'"},
         {"it's", "\"it's\""},
         {"a=b", "a=b"},
