@@ -22,6 +22,7 @@
 #include <Proc/Settings/SettingsEffectPosterize.h>
 #include <Proc/Settings/SettingsFilterFPSDoubler.h>
 #include <Proc/Settings/SettingsResizer.h>
+#include <Proc/Settings/SettingsTransitionGlitch.h>
 #include <Proc/Settings/ValueText.h>
 
 #include <gtest/gtest.h>
@@ -346,6 +347,24 @@ TEST(SetterStates, KnownStatesNoOptionStringCarriesAreRefused)
              auto t = std::make_unique<SettingsAnalyzerVideoTrackObjectOpenCV>();
              t->SetAlgorithm(static_cast<SettingsAnalyzerVideoTrackObjectOpenCV::Algorithm>(4));
              return std::unique_ptr<Settings>(std::move(t));
+         },
+         ""},
+        {"glitch type past the last",
+         []
+         {
+             auto g = std::make_unique<SettingsTransitionGlitch>();
+             g->SetType(
+                 static_cast<SettingsTransitionGlitch::Type>(SettingsTransitionGlitch::TYPE_COUNT));
+             return std::unique_ptr<Settings>(std::move(g));
+         },
+         "Can't write a value outside the key's range: reading rejects it"},
+        {"glitch type, the last",
+         []
+         {
+             auto g = std::make_unique<SettingsTransitionGlitch>();
+             g->SetType(static_cast<SettingsTransitionGlitch::Type>(
+                 SettingsTransitionGlitch::TYPE_COUNT - 1));
+             return std::unique_ptr<Settings>(std::move(g));
          },
          ""},
         {"resizer path",
