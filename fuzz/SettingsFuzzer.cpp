@@ -5,10 +5,16 @@
 //
 // Input: "ClassId<TAB>options" names the class directly (so node lists serve as seeds); otherwise
 // the first byte picks the class by index among the creatable ones.
+//
+// An input that begins with '!' starts from a setter-made state instead: the next byte picks a
+// family of setter calls (tests/SetterStates.h), the rest draws the calls and their values;
+// writing the object back must be refused with SettingsException in both forms or read back to
+// an equal object.
 
 #include "FuzzSupport.h"
 
 #include "../tests/RoundTrip.h"
+#include "../tests/SetterStates.h"
 
 #include <Proc/Settings/Registry.h>
 
@@ -58,6 +64,31 @@ const Registry::Entry& Pick(std::string_view& input)
     return entries[selector % entries.size()];
 }
 
+void FromSetters(std::string_view input)
+{
+    static const std::vector<Test::Family> families = Test::Families();
+    const unsigned char selector = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
+    if (!input.empty())
+        input.remove_prefix(1);
+    const Test::Family& family = families[selector % families.size()];
+    Test::Draw draw(input);
+    std::unique_ptr<Settings> object;
+    Fuzz::Documented("a setter", [&] { object = family.make(draw); });
+    if (object == nullptr)
+        return;
+    Test::Verdict verdict;
+    try
+    {
+        verdict = Test::WriteBack(*object, family.same);
+    }
+    catch (const std::exception& e)
+    {
+        verdict.failure = std::string("writing back threw: ") + e.what();
+    }
+    if (!verdict.failure.empty())
+        Fuzz::Fail(std::string(family.name) + " from setters: " + verdict.failure);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -65,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (Creatable().empty())
         return 0;
     std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (!input.empty() && input[0] == '!')
+    {
+        FromSetters(input.substr(1));
+        return 0;
+    }
     const Registry::Entry& entry = Pick(input);
     const std::string options(input);
 

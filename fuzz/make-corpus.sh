@@ -53,6 +53,14 @@ for test in "$root"/tests/*.cpp; do
     done
 done
 
+# Setter-made states: '!', a byte that picks the family of setter calls, bytes that draw them.
+for family in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
+    for draws in '' '\001\000\002\000' '\377\377\003\000\011\000\004\000\000\000' \
+        '\004\000\001\000\007\000\002\000\005\000\003\000\006\000'; do
+        seed settings "!\\$(printf '%03o' "$family")$draws"
+    done
+done
+
 # Hand-picked cases.
 for text in 'levelIn=2:ratio=4' 'a="x:y":b=2' "a='x:\"y':b" 'a=1:a=2' ' key = value ' '=v' 'k=' \
     'a="never closed' 'transition="TransitionWhipe=max_blur_scale=0.5:motion_boost_power=2"' \

@@ -272,10 +272,21 @@ TEST(OptionTable, FixedNotationHasNoExponent)
         EXPECT_EQ(out, c.text);
         EXPECT_EQ(ParseValue<double>(out), c.value);
     }
+    // Subnormal numbers with all their digits: the reader rejects a shorter text that only
+    // rounds to one as out of range.
+    for (const double value :
+         {4.9406564584124654e-324, 0x1p-1073, -0x1p-1030, -1e-310, 2.2250738585072009e-308})
+    {
+        std::string out;
+        AppendFixed(out, value);
+        EXPECT_EQ(out.find_first_not_of("-0123456789."), std::string::npos) << out;
+        EXPECT_NE(out.back(), '0') << out;
+        EXPECT_EQ(ParseValue<double>(out), value) << out;
+    }
     std::string smallest;
     AppendFixed(smallest, 4.9406564584124654e-324);
-    EXPECT_EQ(smallest.find('e'), std::string::npos);
-    EXPECT_EQ(smallest.size(), 326u);
+    EXPECT_EQ(smallest.size(), 1076u); // "0." and 1074 digits
+    EXPECT_EQ(smallest.substr(smallest.size() - 6), "265625");
 }
 
 TEST(ParseXStr, ReadsTwoSizes)

@@ -3,11 +3,16 @@
 #include "Reference.h"
 #include "Cli.h"
 
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -28,7 +33,46 @@ Outcome Command(const std::vector<std::string>& args)
     return {status, out.str(), err.str()};
 }
 
+// The warnings the library logs while it is alive.
+class Warnings : public google::LogSink
+{
+public:
+    Warnings() { google::AddLogSink(this); }
+    ~Warnings() override { google::RemoveLogSink(this); }
+
+    using google::LogSink::send;
+    void send(google::LogSeverity severity, const char*, const char*, int, const std::tm*,
+              const char* message, size_t length) override
+    {
+        if (severity != google::GLOG_WARNING)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.emplace_back(message, length);
+    }
+    std::vector<std::string> Texts()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_texts;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_texts;
+};
+
 } // namespace
+
+// Reading may have effects (a shader file is read and a missing one logged): write reads once.
+TEST(WriteCommand, ReadsTheOptionsOnce)
+{
+    const std::string missing =
+        (std::filesystem::temp_directory_path() / "korvel-no-such-shader.glsl").string();
+    Warnings warnings;
+    const Outcome r = Command({"write", "EffectTemplateZQX", "s=inline:sf='" + missing + "'"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "s=inline\n");
+    EXPECT_EQ(warnings.Texts(), std::vector<std::string>{"Can't load shader from " + missing});
+}
 
 TEST(WriteCommand, PrintsWhatTheNodeGetsOrTheFailureAsCheckDoes)
 {
@@ -54,6 +98,8 @@ TEST(WriteCommand, PrintsWhatTheNodeGetsOrTheFailureAsCheckDoes)
          "Korvel::Proc::SettingsAudioCompressor::SetRatio(float), "
          "Proc/Settings/SettingsAudioCompressor.cpp:"},
         {{"write", "NoSuchNode", "a=1"}, 1, "unknown identifier 'NoSuchNode'\n"},
+        // Subnormal values are written in a form the reader takes back.
+        {{"write", "SettingsAudioRadio", "noise_level=0x1p-1074"}, 0, "noise_level=0x1p-1074\n"},
     };
     for (const Case& c : cases)
     {

@@ -8,7 +8,10 @@
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
+#include <Proc/Settings/SettingsAudioEcho.h>
+#include <Proc/Settings/SettingsAudioRadio.h>
 #include <Proc/Settings/SettingsEffectGlitchMpeg.h>
+#include <Proc/Settings/SettingsEffectNeonLamp.h>
 #include <Proc/Settings/SettingsTransitionWithEffects.h>
 #include <Proc/Settings/ValueText.h>
 
@@ -154,13 +157,56 @@ TEST(WriteBack, NumbersAreShortestAndIgnoreTheProcessLocale)
                                            {1e300, "1e+300"},
                                            {-0.0, "-0"},
                                            {std::numeric_limits<double>::infinity(), "inf"},
-                                           {2.2250738585072014e-308, "2.2250738585072014e-308"}})
+                                           {2.2250738585072014e-308, "2.2250738585072014e-308"},
+                                           // Subnormal: decimal text only rounds to them.
+                                           {4.9406564584124654e-324, "0x1p-1074"},
+                                           {-1e-310, "-0x1.2688b70e62bp-1030"},
+                                           {2.2250738585072009e-308, "0x1.ffffffffffffep-1023"}})
     {
         std::string out;
         AppendValue(out, c.value);
         EXPECT_EQ(out, c.text);
         EXPECT_EQ(ParseValue<double>(out), c.value);
     }
+    struct FloatCase
+    {
+        float value;
+        const char* text;
+    };
+    for (const FloatCase& c : std::vector<FloatCase>{{1e-45f, "0x1p-149"},
+                                                     {-1e-40f, "-0x1.16c2p-133"},
+                                                     {1.17549435e-38f, "1.1754944e-38"},
+                                                     {0.1f, "0.1"}})
+    {
+        std::string out;
+        AppendValue(out, c.value);
+        EXPECT_EQ(out, c.text);
+        EXPECT_EQ(ParseValue<float>(out), c.value);
+        std::string list;
+        AppendValue(list, std::vector<float>{c.value, -c.value});
+        EXPECT_EQ(ParseValue<std::vector<float>>(list), (std::vector<float>{c.value, -c.value}));
+    }
+}
+
+// A subnormal value, read from hexadecimal text or given to a setter, is written as text that
+// reads back to it, in the shortest and in the fixed notation.
+TEST(WriteBack, SubnormalValuesReadBack)
+{
+    SettingsAudioRadio radio;
+    radio.Deserialize("noise_level=0x1p-1074");
+    EXPECT_EQ(radio.GetNoiseLevel(), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(WriteOptions(radio), "noise_level=0x1p-1074");
+    EXPECT_EQ(RoundTripFailure(radio), "");
+
+    SettingsAudioEcho echo;
+    echo.SetGainInOut(1e-310, 1);
+    EXPECT_EQ(RoundTripFailure(echo), "");
+
+    SettingsEffectNeonLamp lamp;
+    lamp.SetIntensity(std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(RoundTripFailure(lamp), "");
+    lamp.SetIntensity(2.2250738585072009e-308); // the largest subnormal
+    EXPECT_EQ(RoundTripFailure(lamp), "");
 }
 
 TEST(WriteBack, TextsAreQuotedOnlyWhereTheReaderNeedsIt)
@@ -175,6 +221,8 @@ TEST(WriteBack, TextsAreQuotedOnlyWhereTheReaderNeedsIt)
         {"", ""},
         {"C:\\clips\\intro.mov", "\"C:\\clips\\intro.mov\""},
         {" padded ", "\" padded \""},
+        {"\tx", "\"\tx\""},
+        {"x\r", "\"x\r\""},
         {"say \"hi\"", "'say \"hi\"'"},
         {"it's", "\"it's\""},
         {"a=b", "a=b"},

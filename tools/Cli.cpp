@@ -224,18 +224,21 @@ std::string Describe(const std::exception& e)
 }
 
 // Creates the class, reads the options; "ok", "ok empty", or the failure.
-bool Check(const std::string& id, const std::string& options, std::string& result)
+// The object `options` give the class `id`, read once (reading may log, a shader file's
+// warning say); null, with the reason in `result`, when there is none.
+std::unique_ptr<Proc::Settings> Read(const std::string& id, const std::string& options,
+                                     std::string& result)
 {
     const Registry::Entry* entry = Registry::Find(id);
     if (entry == nullptr)
     {
         result = "unknown identifier '" + id + "'";
-        return false;
+        return nullptr;
     }
     if (entry->IdentifierOnly())
     {
         result = "'" + id + "' is identifier-only: it has no settings to check";
-        return false;
+        return nullptr;
     }
     std::unique_ptr<Proc::Settings> settings = entry->create();
     try
@@ -245,10 +248,15 @@ bool Check(const std::string& id, const std::string& options, std::string& resul
     catch (const std::exception& e)
     {
         result = Describe(e);
-        return false;
+        return nullptr;
     }
     result = settings->IsEmpty() ? "ok empty" : "ok";
-    return true;
+    return settings;
+}
+
+bool Check(const std::string& id, const std::string& options, std::string& result)
+{
+    return Read(id, options, result) != nullptr;
 }
 
 int List(std::ostream& out)
@@ -333,7 +341,8 @@ int Write(const std::string& id, const std::string& options, Proc::WriteForm for
           std::ostream& out)
 {
     std::string result;
-    if (!Check(id, options, result))
+    const std::unique_ptr<Proc::Settings> settings = Read(id, options, result);
+    if (settings == nullptr)
     {
         out << Printable(result) << '\n';
         return 1;
@@ -344,10 +353,8 @@ int Write(const std::string& id, const std::string& options, Proc::WriteForm for
         out << "'" << Printable(id) << "' has no option string to write\n";
         return 1;
     }
-    std::unique_ptr<Proc::Settings> settings = entry->create();
     try
     {
-        settings->Deserialize(options);
         out << Proc::WriteOptions(*settings, form) << '\n';
     }
     catch (const std::exception& e)

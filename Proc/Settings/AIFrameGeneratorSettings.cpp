@@ -14,7 +14,7 @@ const OptionTable<AIFrameGeneratorSettings>& AIFrameGeneratorSettings::Options()
                              s.m_model.binaryData.clear();
                              s.m_model.path = ParseValue<std::string>(value);
                          },
-                         [](const S& s) { return s.m_model.path; })},
+                         [](const S& s) { return ModelFileToWrite(s.m_model); })},
         {"nnm_type", Set(&S::SetModelType, [](const S& s)
                          { return s.m_model.executorType; })}, // integer code, unchecked
         {"resize_method",

@@ -1,5 +1,7 @@
 #include <Proc/Settings/NeuralNetworkModelInfo.h>
 
+#include <Proc/Settings/Throw.h>
+
 namespace Korvel::Proc
 {
 
@@ -15,6 +17,13 @@ std::string NeuralNetworkModelInfo::ExecutorTypeToString(ExecutorType type)
         return "AUTO";
     }
     return std::string();
+}
+
+const std::string& ModelFileToWrite(const NeuralNetworkModelInfo& model)
+{
+    KORVEL_ROW_REQUIRE(model.binaryData.empty(), SettingsException,
+                       "Can't write a model held in memory: the option string names a model file");
+    return model.path;
 }
 
 } // namespace Korvel::Proc

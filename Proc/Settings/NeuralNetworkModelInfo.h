@@ -36,4 +36,8 @@ struct KORVEL_SETTINGS_EXPORT NeuralNetworkModelInfo
     static std::string ExecutorTypeToString(ExecutorType type);
 };
 
+// The path of `model` for an option string, whose key names a model file. A model given by its
+// bytes has no option string: throws SettingsException.
+KORVEL_SETTINGS_EXPORT const std::string& ModelFileToWrite(const NeuralNetworkModelInfo& model);
+
 } // namespace Korvel::Proc

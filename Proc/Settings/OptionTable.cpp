@@ -190,6 +190,11 @@ void ThrowUnnamed(const std::string& names)
 {
     KORVEL_ROW_THROW(SettingsException, "Can't write a value that has none of the names " + names);
 }
+
+void ThrowUnwritable(const std::string& message)
+{
+    KORVEL_ROW_THROW(SettingsException, message);
+}
 } // namespace Detail
 
 const char* ValueKindName(ValueKind kind)

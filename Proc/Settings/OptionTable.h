@@ -211,7 +211,30 @@ template <class R, class S = R> struct Column
         info.always = true;
         return std::move(*this);
     }
+    // Writing refuses an object for which `writable` is false, a state that setters make and no
+    // option string carries (a value the row's reader rejects, a field without a key): it
+    // throws SettingsException with `message`, in either form, whatever the row would write.
+    template <class Check> Column WritableIf(Check writable, std::string message) &&;
 };
+
+namespace Detail
+{
+[[noreturn]] KORVEL_SETTINGS_EXPORT void ThrowUnwritable(const std::string& message);
+} // namespace Detail
+
+template <class R, class S>
+template <class Check>
+Column<R, S> Column<R, S>::WritableIf(Check writable, std::string message) &&
+{
+    write = [write = std::move(write), writable = std::move(writable),
+             message = std::move(message)](const S& object, WriteForm form, std::string& out)
+    {
+        if (!writable(object))
+            Detail::ThrowUnwritable(message);
+        return write(object, form, out);
+    };
+    return std::move(*this);
+}
 
 namespace Detail
 {
@@ -708,7 +731,14 @@ auto Code(Field field, unsigned count, std::string message,
         column.info.values.push_back(std::to_string(code));
     column.info.ranges.push_back(
         DescribeRange(Range<double>{0.0, static_cast<double>(count) - 1}, false));
-    return column;
+    // A code the reader rejects (a setter stored it unchecked) is not written.
+    return std::move(column).WritableIf(
+        [field, count](const S& object)
+        {
+            const auto code = static_cast<long long>(object.*field);
+            return code >= 0 && code < static_cast<long long>(count);
+        },
+        "Can't write a code outside 0 .. " + std::to_string(count - 1) + ": reading rejects it");
 }
 
 // A value read as V, checked against `range` (outside it throws E with `message`), then stored
@@ -731,7 +761,10 @@ auto Checked(Field field, Range<V> range, std::string message,
     column.write = Detail::Writer<V, S>(field);
     column.info.kind = KindOf<V>();
     column.info.ranges.push_back(DescribeRange(range, false));
-    return column;
+    // A value the reader rejects (a setter stored it unchecked) is not written.
+    return std::move(column).WritableIf(
+        [field, range](const S& object) { return range.Contains(static_cast<V>(object.*field)); },
+        "Can't write a value outside the key's range: reading rejects it");
 }
 
 namespace Detail

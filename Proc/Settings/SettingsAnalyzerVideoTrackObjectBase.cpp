@@ -5,6 +5,9 @@
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOpenCV.h>
 #include <Proc/Settings/Throw.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace Korvel::Proc
 {
 
@@ -39,7 +42,15 @@ SettingsAnalyzerVideoTrackObjectBase::BaseRows()
         // Read as a 32-bit integer, kept in 64 bits.
         {"begin", T::template Custom<long long>([](R& r, std::string_view v)
                                                 { r.target.SetBegin(ParseValue<int>(v)); },
-                                                &S::GetBegin)},
+                                                &S::GetBegin)
+                      .WritableIf(
+                          [](const S& s)
+                          {
+                              return s.GetBegin() >= std::numeric_limits<int32_t>::min() &&
+                                     s.GetBegin() <= std::numeric_limits<int32_t>::max();
+                          },
+                          "Can't write a begin outside 32 bits: the option string holds a "
+                          "32-bit begin")},
         {"leftTopX", part(&RectRel::leftTopX)},
         {"leftTopY", part(&RectRel::leftTopY)},
         {"width", part(&RectRel::width)},

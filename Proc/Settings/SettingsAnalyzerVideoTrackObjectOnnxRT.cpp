@@ -17,7 +17,8 @@ SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
     using R = Reading<S>;
     using T = Table<S>;
     using Type = NeuralNetworkModelInfo::ExecutorType;
-    // Executor types are integer codes stored unchecked. Model data has no key.
+    // Executor types are integer codes stored unchecked. Model data has no key: an object that
+    // holds some is not written.
     static const T table = []
     {
         std::vector<T::Row> rows{
@@ -27,7 +28,7 @@ SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
                                           r.target.SetBackboneModelBinaryData("");
                                           r.target.SetBackboneModelPath(ParseValue<std::string>(v));
                                       },
-                                      [](const S& s) { return s.m_backbone.path; })},
+                                      [](const S& s) { return ModelFileToWrite(s.m_backbone); })},
             {"backbone_nnm_type",
              T::Custom<Type>([](R& r, std::string_view v)
                              { r.target.SetBackboneModelType(ParseValue<Type>(v)); },
@@ -38,7 +39,7 @@ SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
                                       r.target.SetHeadModelBinaryData("");
                                       r.target.SetHeadModelPath(ParseValue<std::string>(v));
                                   },
-                                  [](const S& s) { return s.m_head.path; })},
+                                  [](const S& s) { return ModelFileToWrite(s.m_head); })},
             {"confidence_threshold",
              T::Custom<float>([](R& r, std::string_view v)
                               { r.target.SetConfidenceThreshold(ParseValue<float>(v)); },

@@ -31,7 +31,12 @@ SettingsAnalyzerVideoTrackObjectOpenCV::Options()
                     r.target.m_algorithm = static_cast<Algorithm>(code);
                 },
                 &S::m_algorithm)
-                .Rejects(ALGORITHM_RANGE);
+                .Rejects(ALGORITHM_RANGE)
+                .WritableIf(
+                    [](const S& s)
+                    { return ALGORITHM_RANGE.Contains(static_cast<unsigned>(s.m_algorithm)); },
+                    "Can't write an algorithm code outside its range: reading "
+                    "rejects it");
         for (unsigned code = ALGORITHM_RANGE.low; code <= ALGORITHM_RANGE.high; ++code)
             algorithm.info.values.push_back(std::to_string(code));
         std::vector<T::Row> rows{{"algorithm", std::move(algorithm)}};

@@ -46,13 +46,7 @@ const OptionTable<SettingsAudioSpeechDenoiser>& SettingsAudioSpeechDenoiser::Opt
                               s.m_model.binaryData.clear();
                               s.m_model.path = ParseValue<std::string>(v);
                           },
-                          [](const S& s)
-                          {
-                              KORVEL_ROW_REQUIRE(s.m_model.binaryData.empty(), SettingsException,
-                                                 "Can't write a model held in memory: the option "
-                                                 "string names a model file");
-                              return s.m_model.path;
-                          })},
+                          [](const S& s) { return ModelFileToWrite(s.m_model); })},
         {s_modelType, T::Custom<NeuralNetworkModelInfo::ExecutorType>(
                           [](S& s, std::string_view v)
                           {

@@ -18,7 +18,10 @@ SettingsEffectAlphaChannelModifier::Options()
     static const T table{
         {"power_scale",
          T::Custom<double>([](R& r, std::string_view v) { r.powerScale = v; }, &S::m_powerScale)
-             .Rejects(POWER_SCALE_RANGE)},
+             .Rejects(POWER_SCALE_RANGE)
+             .WritableIf([](const S& s) { return POWER_SCALE_RANGE.Contains(s.m_powerScale); },
+                         "Can't write a power_scale below zero or not a number: reading rejects "
+                         "it")},
         {"additional_multiplier",
          T::Custom<double>([](R& r, std::string_view v) { r.additionalMultiplier = v; },
                            &S::m_additionalMultiplier)},

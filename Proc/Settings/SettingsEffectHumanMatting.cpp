@@ -20,7 +20,7 @@ const OptionTable<SettingsEffectHumanMatting>& SettingsEffectHumanMatting::Optio
                              s.m_model.binaryData.clear();
                              s.m_model.path = ParseValue<std::string>(v);
                          },
-                         [](const S& s) { return s.m_model.path; })},
+                         [](const S& s) { return ModelFileToWrite(s.m_model); })},
         {"nnm_type", Set(&S::SetModelType, [](const S& s)
                          { return s.m_model.executorType; })}, // integer code, unchecked
         // Read as unsigned 64-bit, kept in 32: 2^32 + 512 stores 512.

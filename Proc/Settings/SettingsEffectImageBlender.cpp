@@ -22,7 +22,12 @@ constexpr EnumName<S::BlendAlphaMode> kAlphaModeNames[] = {{"straight", S::Strai
 const OptionTable<SettingsEffectImageBlender>& SettingsEffectImageBlender::Options()
 {
     static const OptionTable<S> table{
-        {"alpha", Store(&S::m_alpha)},
+        // No key holds the alpha mode: an option string gives straight alpha.
+        {"alpha",
+         Store(&S::m_alpha)
+             .WritableIf([](const S& s) { return s.m_alphaMode == S::Straight; },
+                         "Can't write a blender of premultiplied or other non-straight alpha: the "
+                         "option string has no key for the alpha mode")},
         {"x", Store(&S::m_x)},
         {"y", Store(&S::m_y)},
     };

@@ -130,7 +130,18 @@ const SettingsEffectMask::FrameMask* SettingsEffectMask::OptionMask() const
     if (constant == nullptr)
         KORVEL_ROW_THROW(SettingsException, "Can't write the masks of " + CLASS_ID +
                                                 ": they come from frame functors");
-    return &constant->mask;
+    // A constant mask another object read (given through SetFrameFunctors) is written only as
+    // the mask reading its option string here would build: with this object's method, say.
+    const FrameMask& mask = constant->mask;
+    FrameMask read;
+    read.shape = mask.shape;
+    read.transform = Matrix3x3{mask.transform.m0, 0, 0, 0, mask.transform.m4, 0, mask.transform.m6,
+                               mask.transform.m7, 1};
+    read.method = m_method;
+    KORVEL_ROW_REQUIRE(read == mask, SettingsException,
+                       "Can't write the mask of " + CLASS_ID +
+                           ": its frame functor gives another mask than its option string would");
+    return &mask;
 }
 
 void SettingsEffectMask::SetBackGColor(float r, float g, float b, float a)

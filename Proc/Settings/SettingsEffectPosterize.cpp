@@ -15,7 +15,12 @@ const OptionTable<SettingsEffectPosterize>& SettingsEffectPosterize::Options()
 {
     using S = SettingsEffectPosterize;
     static const OptionTable<S> table{
-        {"colorsNumber", Set(&S::SetColorsNumber, &S::GetColorsNumber)},
+        // No key holds the flag and its value: an option string leaves both unset.
+        {"colorsNumber",
+         Set(&S::SetColorsNumber, &S::GetColorsNumber)
+             .WritableIf([](const S& s) { return !s.m_flag && s.m_value == 0; },
+                         "Can't write a posterize effect with a flag or a value set: the option "
+                         "string has no key for them")},
         {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
     };
     return table;

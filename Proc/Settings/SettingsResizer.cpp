@@ -155,9 +155,9 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
          T::Custom<bool>([](R& r, std::string_view v) { r.oddHeightAllowed = ParseValue<bool>(v); },
                          &S::m_oddHeightAllowed)},
         {"nnm_file",
-         T::Custom<std::string>([](R& r, std::string_view v)
-                                { r.target.m_model.path = ParseValue<std::string>(v); },
-                                [](const S& s) { return s.m_model.path; })}, // the data is kept
+         T::Custom<std::string>(
+             [](R& r, std::string_view v) { r.target.m_model.path = ParseValue<std::string>(v); },
+             [](const S& s) { return ModelFileToWrite(s.m_model); })}, // the data is kept
         {"nnm_type", T::Custom<NeuralNetworkModelInfo::ExecutorType>(
                          [](R& r, std::string_view v) {
                              r.target.m_model.executorType =

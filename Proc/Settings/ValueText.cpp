@@ -4,6 +4,9 @@
 #include <Proc/Settings/Throw.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace Korvel::Proc
@@ -17,6 +20,36 @@ template <class T> void AppendNumber(std::string& out, T value)
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)error; // the buffer is large enough for every value
     out.append(buffer, end);
+}
+
+// A subnormal number in hexadecimal, "0x1.8p-1073": exact, so the reader takes it back without
+// the underflow it reports for any decimal text that only rounds to it. Scaled by 2^64 the value
+// is a normal number, whose form has one leading digit; the exponent is moved back.
+template <class T> void AppendSubnormal(std::string& out, T value)
+{
+    constexpr int kScale = 64;
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::ldexp(std::abs(value), kScale),
+                      std::chars_format::hex);
+    (void)error;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t p = text.find('p');
+    int exponent = 0;
+    std::from_chars(text.data() + p + 1, text.data() + text.size(), exponent);
+    out += std::signbit(value) ? "-0x" : "0x";
+    out.append(text.substr(0, p + 1));
+    AppendNumber(out, exponent - kScale);
+}
+
+// Floating-point numbers as the reader takes them back: the shortest decimal form, except for
+// subnormal numbers.
+template <class T> void AppendFloating(std::string& out, T value)
+{
+    if (std::fpclassify(value) == FP_SUBNORMAL)
+        AppendSubnormal(out, value);
+    else
+        AppendNumber(out, value);
 }
 
 bool IsSpace(char c)
@@ -55,12 +88,12 @@ void AppendValue(std::string& out, unsigned long long value)
 
 void AppendValue(std::string& out, float value)
 {
-    AppendNumber(out, value);
+    AppendFloating(out, value);
 }
 
 void AppendValue(std::string& out, double value)
 {
-    AppendNumber(out, value);
+    AppendFloating(out, value);
 }
 
 void AppendValue(std::string& out, const std::vector<float>& values)
@@ -69,17 +102,28 @@ void AppendValue(std::string& out, const std::vector<float>& values)
     {
         if (i > 0)
             out += ',';
-        AppendNumber(out, values[i]);
+        AppendFloating(out, values[i]);
     }
 }
 
 void AppendFixed(std::string& out, double value)
 {
-    char buffer[400]; // the longest, the smallest subnormal, has 330 characters
+    // A subnormal number is written with all its digits (a multiple of 2^-1074 has at most 1074
+    // after the point): the reader reports underflow for any shorter text that only rounds to
+    // it. Every other value has a shortest form, of at most 330 characters.
+    constexpr int kSubnormalDigits =
+        std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
+    char buffer[kSubnormalDigits + 8];
+    const bool subnormal = std::fpclassify(value) == FP_SUBNORMAL;
     const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        subnormal ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                  kSubnormalDigits)
+                  : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     (void)error;
-    out.append(buffer, end);
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    if (subnormal)
+        text = text.substr(0, text.find_last_not_of('0') + 1);
+    out.append(text);
 }
 
 bool IsOneValue(std::string_view value)
