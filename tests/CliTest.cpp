@@ -364,18 +364,19 @@ TEST(Cli, EchoedTextIsEscaped)
     EXPECT_EQ(Cli({"check", "--file", "/nonexistent/\x1b[2J"}).err,
               "korvel-settings: cannot open '/nonexistent/\\x1b[2J'\n");
 
-    // write echoes as check does: the identifier and the failure's message.
-    EXPECT_EQ(Cli({"write", "Evil\x1b[2J\xc2\x9b", "x=1"}).out,
+    // write echoes as check does, on the error stream: the identifier and the failure's message.
+    EXPECT_EQ(Cli({"write", "Evil\x1b[2J\xc2\x9b", "x=1"}).err,
               "unknown identifier 'Evil\\x1b[2J\\xc2\\x9b'\n");
     const Result write =
         Cli({"write", "TransitionWithEffects", "transition=Bad\x1b[2J\tx\x7f:effect0=\xc2\x9b"});
     EXPECT_EQ(write.status, 1);
-    EXPECT_EQ(write.out.rfind("SettingsException: Invalid transition for deserializing: "
+    EXPECT_EQ(write.out, "");
+    EXPECT_EQ(write.err.rfind("SettingsException: Invalid transition for deserializing: "
                               "'Bad\\x1b[2J\\x09x\\x7f'",
                               0),
               0u)
-        << write.out;
-    EXPECT_EQ(write.out.find_first_of("\x1b\t\x7f"), std::string::npos) << write.out;
+        << write.err;
+    EXPECT_EQ(write.err.find_first_of("\x1b\t\x7f"), std::string::npos) << write.err;
 }
 
 TEST(Cli, ExampleNodeListHasGoodAndBadLines)

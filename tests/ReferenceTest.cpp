@@ -74,6 +74,7 @@ TEST(WriteCommand, ReadsTheOptionsOnce)
     EXPECT_EQ(warnings.Texts(), std::vector<std::string>{"Can't load shader from " + missing});
 }
 
+// A failure goes to the error stream, as check prints it; the standard output then stays empty.
 TEST(WriteCommand, PrintsWhatTheNodeGetsOrTheFailureAsCheckDoes)
 {
     struct Case
@@ -105,7 +106,9 @@ TEST(WriteCommand, PrintsWhatTheNodeGetsOrTheFailureAsCheckDoes)
     {
         const Outcome r = Command(c.args);
         EXPECT_EQ(r.status, c.status) << c.args[2];
-        EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.args[2];
+        const std::string& printed = c.status == 0 ? r.out : r.err;
+        EXPECT_EQ(printed.substr(0, c.out.size()), c.out) << c.args[2];
+        EXPECT_EQ((c.status == 0 ? r.err : r.out), "") << c.args[2];
     }
 }
 

@@ -336,21 +336,22 @@ int CheckList(std::istream& in, const std::string& name, std::ostream& out, std:
     return failed == 0 ? 0 : 1;
 }
 
-// Reads the options, then prints what the node gets as an option string.
+// Reads the options, then prints what the node gets as an option string; a failure goes to the
+// error stream, so the standard output holds option strings only.
 int Write(const std::string& id, const std::string& options, Proc::WriteForm form,
-          std::ostream& out)
+          std::ostream& out, std::ostream& err)
 {
     std::string result;
     const std::unique_ptr<Proc::Settings> settings = Read(id, options, result);
     if (settings == nullptr)
     {
-        out << Printable(result) << '\n';
+        err << Printable(result) << '\n';
         return 1;
     }
     const Registry::Entry* entry = Registry::Find(id);
     if (entry->write == nullptr)
     {
-        out << "'" << Printable(id) << "' has no option string to write\n";
+        err << "'" << Printable(id) << "' has no option string to write\n";
         return 1;
     }
     try
@@ -359,7 +360,7 @@ int Write(const std::string& id, const std::string& options, Proc::WriteForm for
     }
     catch (const std::exception& e)
     {
-        out << Describe(e) << '\n';
+        err << Describe(e) << '\n';
         return 1;
     }
     return 0;
@@ -406,7 +407,7 @@ static int Dispatch(const std::vector<std::string>& args, std::istream& in, std:
     }
     if ((args.size() == 3 || (args.size() == 4 && args[3] == "--full")) && args[0] == "write")
         return Write(args[1], args[2],
-                     args.size() == 4 ? Proc::WriteForm::Full : Proc::WriteForm::Short, out);
+                     args.size() == 4 ? Proc::WriteForm::Full : Proc::WriteForm::Short, out, err);
     if (args.size() == 3 && args[0] == "describe" && args[1] == "--all" && args[2] == "--markdown")
     {
         PrintReference(out);
