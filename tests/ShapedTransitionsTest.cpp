@@ -663,6 +663,11 @@ TEST(TransitionThroughColor, DefaultIsOpaqueWhiteAndClonesCopy)
     EXPECT_EQ(clone.GetKeyColorA(), 0.25f);
     clone.SetColorRGB(1, 1, 1, 1);
     EXPECT_EQ(s.GetKeyColorG(), 0.5f);
+
+    // Written whole: one component off its default writes all four, since fewer read as nothing.
+    SettingsTransitionThroughColor green;
+    green.SetColorRGB(1, 0.5f, 1, 1);
+    EXPECT_EQ(WriteOptions(green), "r=1:g=0.5:b=1:a=1");
 }
 
 } // namespace
