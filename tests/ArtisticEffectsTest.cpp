@@ -174,6 +174,9 @@ TEST(EffectHalfTone, ColoursChangeOnlyWithAllThreeComponents)
              "",
              start},
             {"rbg=255:gbg=128", {}, Fails::No, "", start},
+            // Any one component missing leaves the colour, not only the last one.
+            {"gbg=7:bbg=9", {}, Fails::No, "", start},
+            {"rdot=7:bdot=9", {}, Fails::No, "", start},
             {"bdot=9:gdot=8:rdot=7",
              {{"dot.r", 7}, {"dot.g", 8}, {"dot.b", 9}},
              Fails::No,
