@@ -136,6 +136,10 @@ TEST(EffectNeonLamp, WritesWhatItsPatternFindsAgain)
     EXPECT_EQ(RoundTripFailure(neon), "");
     neon.SetIntensity(5e-300);
     EXPECT_EQ(RoundTripFailure(neon), "");
+    // The three components are written together, also those at their default.
+    SettingsEffectNeonLamp blue;
+    blue.Deserialize("r=0:g=0:b=9");
+    EXPECT_EQ(WriteOptions(blue), "r=0:g=0:b=9");
     EXPECT_EQ(WriteOptions(SettingsEffectNeonLamp(), WriteForm::Full), "r=0:g=0:b=0:intensity=0");
 
     SettingsEffectNeonLamp a;
@@ -170,6 +174,9 @@ TEST(EffectHalfTone, ColoursChangeOnlyWithAllThreeComponents)
              "",
              start},
             {"rbg=255:gbg=128", {}, Fails::No, "", start},
+            // Any one component missing leaves the colour, not only the last one.
+            {"gbg=7:bbg=9", {}, Fails::No, "", start},
+            {"rdot=7:bdot=9", {}, Fails::No, "", start},
             {"bdot=9:gdot=8:rdot=7",
              {{"dot.r", 7}, {"dot.g", 8}, {"dot.b", 9}},
              Fails::No,
@@ -196,6 +203,15 @@ TEST(EffectHalfTone, ColoursChangeOnlyWithAllThreeComponents)
     read.Deserialize(start);
     EXPECT_EQ(read.GetBackgroundColor(), Color(1, 2, 3, 0)); // transparent
     EXPECT_EQ(read.GetDotColor(), Color(4, 5, 6, 0));
+    // A colour is written with all three components, also those that keep their default:
+    // fewer read back as nothing.
+    for (const char* options :
+         {"rbg=0:gbg=0:bbg=9", "rdot=0:gdot=8:bdot=9", "rdot=7:gdot=0:bdot=0"})
+    {
+        SettingsEffectHalfTone one;
+        one.Deserialize(options);
+        EXPECT_EQ(RoundTripFailure(one), "") << options;
+    }
 
     SettingsEffectHalfTone params;
     params.SetParam(1.0, 2.0, 3.0, 4);

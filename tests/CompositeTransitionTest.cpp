@@ -416,6 +416,26 @@ TEST(CompositeTransition, AddEffectAcceptsOnlyTheTwoGlitches)
     EXPECT_EQ(composite.GetEffects().size(), 14u);
 }
 
+TEST(CompositeTransition, TenEffectsAreWrittenEachUnderItsIndex)
+{
+    // Each effect told apart by its intensity, 2 .. 11, so a key written from a neighbour shows.
+    Composite composite;
+    for (int i = 0; i < 10; ++i)
+    {
+        auto effect = std::make_shared<SettingsEffectGlitchMpeg>();
+        effect->SetIntensity(static_cast<float>(i + 2));
+        composite.AddEffect(effect);
+    }
+    const std::string written = WriteOptions(composite);
+    Composite read;
+    read.Deserialize(written);
+    ASSERT_EQ(read.GetEffects().size(), 10u) << written;
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(As<SettingsEffectGlitchMpeg>(read.GetEffects()[i]).GetIntensity(),
+                  static_cast<float>(i + 2))
+            << written;
+}
+
 TEST(CompositeTransition, SetTransitionStoresAnything)
 {
     Composite composite;

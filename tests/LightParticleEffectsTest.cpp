@@ -146,6 +146,11 @@ TEST(FlyingObjects, ReadsItsKeysWithTheSettersRules)
     F flying;
     flying.Deserialize("w=1:h=2");
     EXPECT_EQ(flying.GetFurtherValues(), std::make_pair(1, 1));
+    // The size is written as a pair even where one side keeps its default, since one side
+    // alone reads as nothing.
+    F tall;
+    tall.Deserialize("w=0:h=480");
+    EXPECT_EQ(WriteOptions(tall), "w=0:h=480");
     const auto image = flying.GetImage();
     flying.Deserialize("n=3");
     EXPECT_EQ(flying.GetImage(), image);
@@ -305,25 +310,39 @@ TEST(FlyingObjects, ObjectsDriftAlongTheirHeadingAndWrap)
         int direction;
         double speed;
         double time;
+        double scale = 0.0;
+        double aspect = 1.0;
     };
-    for (const Case& c :
-         std::vector<Case>{{0, 0.1, 2.0}, {90, 0.25, 1.0}, {180, 10.0, 1.0}, {270, 3.0, 0.5}})
+    for (const Case& c : std::vector<Case>{{0, 0.1, 2.0},
+                                           {90, 0.25, 1.0},
+                                           {180, 10.0, 1.0},
+                                           {270, 3.0, 0.5},
+                                           // With a size, the period is the frame and both
+                                           // margins: 1 + 2 mx wide, 1 + 2 my high.
+                                           {30, 2.0, 1.0, 1.5, 1.0},
+                                           {200, 7.0, 1.0, 2.0, 16.0 / 9.0}})
     {
         SCOPED_TRACE(c.direction);
         F flying;
         flying.SetMoveDirection(c.direction);
         flying.SetMoveSpeed(c.speed);
+        flying.SetScale(c.scale);
         const InitialParams& e = F::GetInitialParams(42);
         // The direction's unit vector, turned by the object's deviation p2.
         const double angle = c.direction * kDegree + e.p2;
         const double distance = c.time * c.speed * e.p6;
         const double qx = e.p0 + distance * std::cos(angle);
         const double qy = e.p1 + distance * std::sin(angle);
-        const auto moved = flying.GetDescription(42, c.time, 1.0);
-        EXPECT_NEAR(moved.x, qx - std::floor(qx), 1e-12);
-        EXPECT_NEAR(moved.y, qy - std::floor(qy), 1e-12);
-        EXPECT_GE(moved.x, 0.0);
-        EXPECT_LT(moved.x, 1.0);
+        const double size = e.p5 * 0.1 * c.scale;
+        const double mx = size / std::sqrt(2.0);
+        const double my = c.aspect * size / 2;
+        const double wx = 1 + 2 * mx;
+        const double wy = 1 + 2 * my;
+        const auto moved = flying.GetDescription(42, c.time, c.aspect);
+        EXPECT_NEAR(moved.x, qx - wx * std::floor(qx / wx) - mx, 1e-12);
+        EXPECT_NEAR(moved.y, qy - wy * std::floor(qy / wy) - my, 1e-12);
+        EXPECT_GE(moved.x, -mx);
+        EXPECT_LT(moved.x, 1.0 + mx);
     }
 }
 

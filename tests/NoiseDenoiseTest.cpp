@@ -155,6 +155,14 @@ TEST(EffectDenoiseChromaLuma, EmptyBySpatialStrengthsEqualWithinTolerance)
         strengths[i](apart, -0.0001);
         EXPECT_FALSE(defaults.IsEqualTo(apart));
     }
+    // The tolerance itself is already apart: 0 and 0.00001 differ by exactly 0.00001.
+    D zero;
+    zero.SetLumaSpatial(0.0);
+    D edge;
+    edge.SetLumaSpatial(0.00001);
+    EXPECT_FALSE(zero.IsEqualTo(edge));
+    edge.SetLumaSpatial(0.0000099);
+    EXPECT_TRUE(zero.IsEqualTo(edge));
 }
 
 TEST(EffectDenoiseDCT, EmptyWithoutSigmaOrBlockExponent)

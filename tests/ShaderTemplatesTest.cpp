@@ -23,6 +23,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
@@ -237,6 +238,8 @@ TYPED_TEST(ShaderTemplates, AnythingButAReadableSmallRegularFileWarnsAndKeepsThe
         {folder.Path("folder.glsl"), folder.Path("folder.glsl")},
         {fifo, fifo}, // must not wait for a writer
         {"/dev/zero", "/dev/zero"},
+        {"/proc/self/mem",
+         "/proc/self/mem"}, // a regular file whose reading fails at its first byte
         {large, large},
         {"", ""},
         {real + std::string(1, '\0') + "x", real + "\\x00x"}, // a NUL in the path
@@ -257,6 +260,49 @@ TYPED_TEST(ShaderTemplates, AnythingButAReadableSmallRegularFileWarnsAndKeepsThe
         t.LoadShader(path);
         EXPECT_EQ(t.GetShader(), "previous");
         EXPECT_EQ(warnings.Texts(), std::vector<std::string>{"Can't load shader from " + shown});
+    }
+}
+
+TYPED_TEST(ShaderTemplates, OnlyAFailedOpenWarns)
+{
+    TempFolder folder;
+    const std::string path = folder.File("real.glsl", "real");
+
+    // Permissions do not stop root, but a process out of descriptors cannot open anything: the
+    // limit is lowered to the lowest free descriptor for the one call.
+    const int lowest = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    struct rlimit limit;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    struct rlimit lowered = limit;
+    lowered.rlim_cur = static_cast<rlim_t>(lowest);
+    {
+        Warnings warnings;
+        TypeParam t(0, "previous", nullptr, -1.f);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        t.LoadShader(path);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        EXPECT_EQ(t.GetShader(), "previous");
+        EXPECT_EQ(warnings.Texts(), std::vector<std::string>{"Can't load shader from " + path});
+    }
+
+    // Descriptor 0 is a descriptor like any other: with the standard input closed, the file
+    // opens as 0 and is read.
+    {
+        Warnings warnings;
+        TypeParam t(0, "previous", nullptr, -1.f);
+        const int input = ::dup(0); // -1 when it is free already
+        if (input >= 0)
+            ::close(0);
+        t.LoadShader(path);
+        if (input >= 0)
+        {
+            ASSERT_EQ(::dup2(input, 0), 0);
+            ::close(input);
+        }
+        EXPECT_EQ(t.GetShader(), "real");
+        EXPECT_TRUE(warnings.Texts().empty());
     }
 }
 

@@ -148,6 +148,11 @@ TEST(TransitionKenBurns, FadeAndZoomArePercent)
             EXPECT_EQ(s.GetZoom(), 0.07f);
         }
     }
+    // Written back as the percent it was set from.
+    SettingsTransitionKenBurns k;
+    k.SetFade(33);
+    k.SetZoom(7);
+    EXPECT_EQ(WriteOptions(k), "fade=33:zoom=7");
 }
 
 TEST(TransitionKenBurns, ErrorsNameTheThrowingFunction)
@@ -504,6 +509,11 @@ TEST(TransitionRipple, Deserialize)
         EXPECT_EQ(s.GetPoint().x, c.x);
         EXPECT_EQ(s.GetPoint().y, c.y);
     }
+    // The point is written as a pair also where one coordinate keeps its default: one alone
+    // reads as nothing.
+    SettingsTransitionRipple lower;
+    lower.Deserialize("x=0.5:y=0.25");
+    EXPECT_EQ(WriteOptions(lower), "x=0.5:y=0.25");
 }
 
 TEST(TransitionRipple, DeserializeFailures)
@@ -663,6 +673,11 @@ TEST(TransitionThroughColor, DefaultIsOpaqueWhiteAndClonesCopy)
     EXPECT_EQ(clone.GetKeyColorA(), 0.25f);
     clone.SetColorRGB(1, 1, 1, 1);
     EXPECT_EQ(s.GetKeyColorG(), 0.5f);
+
+    // Written whole: one component off its default writes all four, since fewer read as nothing.
+    SettingsTransitionThroughColor green;
+    green.SetColorRGB(1, 0.5f, 1, 1);
+    EXPECT_EQ(WriteOptions(green), "r=1:g=0.5:b=1:a=1");
 }
 
 } // namespace
