@@ -152,7 +152,7 @@ Wide ExactEnd(const std::optional<std::int64_t>& integer,
 // width and in the signedness the value is kept in.
 KeyRange ExactRange(KeyRange range, bool isUnsigned, int keptBits)
 {
-    const int bits = keptBits == 0 ? 32 : keptBits;
+    const int bits = keptBits;
     const Wide most = isUnsigned ? (Wide(1) << bits) - 1 : (Wide(1) << (bits - 1)) - 1;
     const Wide least = isUnsigned ? Wide(0) : -(Wide(1) << (bits - 1));
     const Wide low = ExactEnd(range.lowInteger, range.lowUnsigned, range.low, least, most);
