@@ -472,6 +472,10 @@ TEST(WriteBack, DescriptionsAreWhatTheClassesDo)
         {
             const bool integer = IsIntegerKey(key);
             const bool real = key.kind == ValueKind::Float || key.kind == ValueKind::Double;
+            if (!integer)
+            {
+                EXPECT_EQ(key.readBits + key.keptBits, 0) << entry.Id() << " " << key.key;
+            }
             if ((!integer && !real) || key.key.empty())
                 continue;
             if (integer)
