@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -71,6 +72,94 @@ public:
     Mode named = Off;
     std::string gainText;
 };
+
+// Integer rows of each width, for their descriptions.
+struct Widths
+{
+    uint32_t count = 0;
+    int32_t offset = 0;
+    uint32_t size = 0;
+    uint8_t byte = 0;
+    int mode = 0;
+    bool flag = false;
+
+    static const OptionTable<Widths>& Options()
+    {
+        static const OptionTable<Widths> table{
+            {"count",
+             Store<unsigned long>(&Widths::count).Rejects(Range<unsigned long long>::AtLeast(1))},
+            {"offset", Store<long long>(&Widths::offset)
+                           .Clamps(Range<long long>{-5000000000LL, 5000000000LL})},
+            {"size", Store<int>(&Widths::size).Rejects(Range<int>{-5, 5})},
+            {"byte", Store<int>(&Widths::byte).Wraps(Range<int>{0, 255}, 256)},
+            {"mode", Code<SettingsException>(&Widths::mode, 3, "Unknown mode")},
+            {"flag", Flag(&Widths::flag, 1, true)},
+        };
+        return table;
+    }
+};
+
+TEST(OptionTable, DescribesIntegerEndsExactlyWithinTheBitsAKeyIsKeptIn)
+{
+    const std::vector<KeyDescription> keys = Widths::Options().Describe(Widths());
+    ASSERT_EQ(keys.size(), 6u);
+    struct Expected
+    {
+        ValueKind kind;
+        int readBits;
+        int keptBits;
+        bool keptUnsigned;
+        long long low;
+        unsigned long long high;
+    };
+    const std::vector<Expected> expected{
+        // Read in 64 bits, kept in 32: the range is cut to what the field holds.
+        {ValueKind::Unsigned, 64, 32, true, 1, 4294967295u},
+        {ValueKind::Integer, 64, 32, false, -2147483648LL, 2147483647u},
+        // Read signed, kept unsigned: nothing below 0 is left.
+        {ValueKind::Integer, 32, 32, true, 0, 5},
+        {ValueKind::Integer, 32, 8, true, 0, 255},
+        // A range declared in doubles (the codes) gets exact ends too.
+        {ValueKind::Enumeration, 32, 32, false, 0, 2},
+        {ValueKind::Boolean, 32, 32, false, 1, 1},
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i)
+    {
+        const KeyDescription& key = keys[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(key.kind, e.kind) << key.key;
+        EXPECT_EQ(key.readBits, e.readBits) << key.key;
+        EXPECT_EQ(key.keptBits, e.keptBits) << key.key;
+        EXPECT_EQ(key.keptUnsigned, e.keptUnsigned) << key.key;
+        ASSERT_EQ(key.ranges.size(), 1u) << key.key;
+        const KeyRange& range = key.ranges[0];
+        if (e.keptUnsigned)
+        {
+            ASSERT_TRUE(range.lowUnsigned && range.highUnsigned) << key.key;
+            EXPECT_EQ(*range.lowUnsigned, static_cast<unsigned long long>(e.low)) << key.key;
+            EXPECT_EQ(*range.highUnsigned, e.high) << key.key;
+            EXPECT_FALSE(range.lowInteger || range.highInteger) << key.key;
+        }
+        else
+        {
+            ASSERT_TRUE(range.lowInteger && range.highInteger) << key.key;
+            EXPECT_EQ(*range.lowInteger, e.low) << key.key;
+            EXPECT_EQ(*range.highInteger, static_cast<long long>(e.high)) << key.key;
+        }
+        EXPECT_EQ(range.low, static_cast<double>(e.low)) << key.key;
+        EXPECT_EQ(range.high, static_cast<double>(e.high)) << key.key;
+    }
+    EXPECT_EQ(keys[3].ranges[0].period, 256.0);
+    EXPECT_EQ(keys[5].ranges[0].replacement, 0.0);
+    // Only exactly 1 is on.
+    Widths w;
+    for (const auto& [text, on] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"2", false}, {"-1", false}, {"0", false}})
+    {
+        Widths::Options().Deserialize(w, "flag=" + text);
+        EXPECT_EQ(w.flag, on) << text;
+    }
+}
 
 TEST(OptionTable, ListsKeysInApplicationOrder)
 {

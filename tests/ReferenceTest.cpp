@@ -6,12 +6,14 @@
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -116,15 +118,43 @@ TEST(DescribeCommand, PrintsEachKeyWithKindDefaultAndRanges)
 {
     const Outcome r = Command({"describe", "SettingsAudioCompressor"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("levelIn\tfloat\tdefault 1\t[0, 64] rejects, [0.015625, inf) clamps\n"),
+    EXPECT_NE(r.out.find("levelIn\tfloat\tdefault 1\t[0, 64] rejects, [0.015625, inf] clamps\n"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("detection\tenumeration of codes 0|1\tdefault 0\t[0, 1] rejects\n"),
               std::string::npos);
     const Outcome resizer = Command({"describe", "$$RESIZE$$"});
     EXPECT_EQ(resizer.out.substr(0, 36), "(leading)\tframe size\tdefault 800x600");
-    EXPECT_NE(resizer.out.find("scale\tdouble\tdefault (not written)\t(0, inf) rejects\n"),
+    // An infinite scale is taken: the range includes it.
+    EXPECT_NE(resizer.out.find("scale\tdouble\tdefault (not written)\t(0, inf] rejects\n"),
               std::string::npos);
+    EXPECT_NE(
+        resizer.out.find("custom_mode\tenumeration\tdefault 2, 0 when absent\t[0, 5] rejects\n"),
+        std::string::npos)
+        << resizer.out;
+    // Each line as the class behaves: integer ends exactly, in the bits the key is read in; a
+    // 32-bit conversion cuts a wider range; flags on only for 1; fallbacks when absent;
+    // values that become another; a distinguished value.
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"SettingsAudioRadio",
+         "crackle_precision\tunsigned, 64 bits\tdefault 1000\t[1, 4294967295] rejects\n"},
+        {"SpeechDenoiser", "duration\tinteger, 32 bits\tdefault 10\t[1, 2147483647] ignores\n"},
+        {"EffectPopArt", "invert\tboolean\tdefault 0\t[1, 1] replaces by 0\n"},
+        {"$$EffectMask$$",
+         "method\tunsigned, 64 bits\tdefault (not written), 2 when absent\t[0, 2] clamps\n"},
+        {"$$EffectMask$$", "w\tdouble\tdefault (not written), 1 when absent\n"},
+        {"EffectTemplateZQX", "v\tinteger, 32 bits\tdefault 0\t[0, 0] replaces by 0\n"},
+        {"EffectTemplateZQX", "intensity\tfloat\tdefault -1\t[0, 1] clamps; -1 means unset\n"},
+        {"$$EffectColorSelect$$",
+         "r\tinteger, 32 bits, low 8 kept as unsigned\tdefault 0\tgroup 1\n"},
+        {"$$COLOR_BALANCE$$", "hue\tinteger, 32 bits\tdefault 0\t[-180, 180] wraps by 360\n"},
+        {"SettingsAudioChorus", "gain_in\tdouble\tdefault 1\t(0, inf] rejects\n"},
+    };
+    for (const auto& [id, line] : lines)
+    {
+        const std::string out = Command({"describe", id}).out;
+        EXPECT_NE(out.find(line), std::string::npos) << id << "\n" << out;
+    }
     EXPECT_EQ(Command({"describe", "Parser"}).out, "identifier-only\n");
     EXPECT_EQ(Command({"describe", "NoSuchNode"}).status, 1);
 }
@@ -133,16 +163,32 @@ TEST(DescribeCommand, RangesShowOpenAndClosedEndsInTheKeysPrecision)
 {
     using Korvel::Proc::KeyRange;
     using Korvel::Proc::ValueKind;
+    using Korvel::Tools::RangeText;
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(Korvel::Tools::RangeText(KeyRange{0.01f, 2000, true, true, false}, ValueKind::Float),
+    EXPECT_EQ(RangeText(KeyRange{0.01f, 2000, true, true, false}, ValueKind::Float),
               "[0.01, 2000] rejects");
-    EXPECT_EQ(Korvel::Tools::RangeText(KeyRange{0, 1, false, true, false}, ValueKind::Double),
-              "(0, 1] rejects");
-    EXPECT_EQ(Korvel::Tools::RangeText(KeyRange{-inf, 3, true, true, false}, ValueKind::Integer),
-              "(-inf, 3] rejects");
-    EXPECT_EQ(
-        Korvel::Tools::RangeText(KeyRange{10, 4294967295.0, true, true, true}, ValueKind::Integer),
-        "[10, inf) clamps");
+    EXPECT_EQ(RangeText(KeyRange{0, 1, false, true, false}, ValueKind::Double), "(0, 1] rejects");
+    // An infinite end is included where the class takes the infinity.
+    EXPECT_EQ(RangeText(KeyRange{0, inf, false, true, false}, ValueKind::Double),
+              "(0, inf] rejects");
+    EXPECT_EQ(RangeText(KeyRange{-inf, inf, false, false, true}, ValueKind::Float),
+              "(-inf, inf) clamps");
+    // Integer ends exactly, however large.
+    KeyRange wide{10, 4294967295.0, true, true, true};
+    wide.lowUnsigned = 10;
+    wide.highUnsigned = 4294967295u;
+    EXPECT_EQ(RangeText(wide, ValueKind::Unsigned), "[10, 4294967295] clamps");
+    wide.highUnsigned = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_EQ(RangeText(wide, ValueKind::Unsigned), "[10, 18446744073709551615] clamps");
+    KeyRange huge{1, 9.2e18, true, true, false, true};
+    huge.lowInteger = std::numeric_limits<std::int64_t>::min();
+    huge.highInteger = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(RangeText(huge, ValueKind::Integer),
+              "[-9223372036854775808, 9223372036854775807] ignores");
+    KeyRange angle{0, 359, true, true, false, false, std::nullopt, 360};
+    angle.lowInteger = 0;
+    angle.highInteger = 359;
+    EXPECT_EQ(RangeText(angle, ValueKind::Integer), "[0, 359] wraps by 360");
 }
 
 // docs/nodes.md is what `describe --all --markdown` prints; regenerate it with
@@ -158,6 +204,9 @@ TEST(NodeReference, CommittedReferenceIsCurrent)
     EXPECT_TRUE(committed.str() == r.out)
         << "docs/nodes.md is stale: run korvel-settings describe --all --markdown > docs/nodes.md";
     EXPECT_NE(r.out.find("`Parser`\n\n`SettingsParser`: identifier only"), std::string::npos);
-    EXPECT_NE(r.out.find("| `levelIn` | float | `1` | [0, 64] rejects, [0.015625, inf) clamps |"),
+    EXPECT_NE(r.out.find("| `levelIn` | float | `1` | [0, 64] rejects, [0.015625, inf] clamps |"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("| `type` | unsigned, 64 bits | (not written), `0` when absent | [0, 1] "
+                         "replaces by 0 |"),
               std::string::npos);
 }

@@ -17,13 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Korvel::Proc;
@@ -264,16 +267,249 @@ TEST(WriteBack, NestedStringsAreWrittenInsideQuotesInTheSameForm)
     EXPECT_THROW(WriteOptions(composite), SettingsException);
 }
 
-// Every described range against the setter: values inside are accepted; values just outside are
-// rejected, clamped to the nearest end, ignored or replaced, as described. Ends included or not.
-TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
+namespace
 {
-    struct Probe
+
+// What a key's description says a value text becomes: thrown out by the conversion, rejected
+// by a range, ignored (the key keeps its value), or the text written back.
+struct Outcome
+{
+    enum
     {
-        double value;
-        bool inside;
-        double nearest;
+        Unreadable, // std::out_of_range from the conversion
+        Rejected,   // the class's own exception
+        Ignored,
+        Written,
+    } what;
+    std::string text; // Written: the value written back
+};
+
+using Wide = __int128;
+
+std::string WideText(Wide v)
+{
+    if (v == 0)
+        return "0";
+    const bool negative = v < 0;
+    unsigned __int128 magnitude =
+        negative ? static_cast<unsigned __int128>(-(v + 1)) + 1 : static_cast<unsigned __int128>(v);
+    std::string digits;
+    for (; magnitude != 0; magnitude /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+    return (negative ? "-" : "") + digits;
+}
+
+bool IsIntegerKey(const KeyDescription& key)
+{
+    return key.kind == ValueKind::Integer || key.kind == ValueKind::Unsigned ||
+           key.kind == ValueKind::Boolean || (key.kind == ValueKind::Enumeration && !key.byName);
+}
+
+// A range's ends exactly; an integer kind's description must carry them.
+std::pair<Wide, Wide> IntegerEnds(const KeyRange& range)
+{
+    const auto end = [](const auto& integer, const auto& unsignedEnd) -> Wide
+    {
+        if (integer)
+            return *integer;
+        if (unsignedEnd)
+            return *unsignedEnd;
+        ADD_FAILURE() << "an integer range without exact ends";
+        return 0;
     };
+    return {end(range.lowInteger, range.lowUnsigned), end(range.highInteger, range.highUnsigned)};
+}
+
+// The description of an integer key applied to the number `v`: the conversion's bits, the kept
+// bits, then each range in turn.
+// A value the class keeps as it is, with a meaning of its own.
+bool Distinguished(const KeyDescription& key, const std::string& text)
+{
+    for (const auto& meaning : key.meanings)
+    {
+        if (meaning.first == text)
+            return true;
+    }
+    return false;
+}
+
+Outcome IntegerOutcome(const KeyDescription& key, Wide v)
+{
+    if (Distinguished(key, WideText(v)))
+        return {Outcome::Written, WideText(v)};
+    const bool isUnsigned = key.kind == ValueKind::Unsigned;
+    const Wide span = Wide(1) << key.readBits;
+    const Wide readMost = isUnsigned ? span - 1 : span / 2 - 1;
+    const Wide readLeast = isUnsigned ? -(span - 1) : -(span / 2);
+    if (v < readLeast || v > readMost)
+        return {Outcome::Unreadable, ""};
+    // Kept in its bits and signedness, the ranges apply; written back as read.
+    const auto inBits = [](Wide value, int bits, bool asUnsigned)
+    {
+        const Wide whole = Wide(1) << bits;
+        value = ((value % whole) + whole) % whole;
+        return !asUnsigned && value >= whole / 2 ? value - whole : value;
+    };
+    v = inBits(v, key.keptBits, key.keptUnsigned);
+    for (const KeyRange& range : key.ranges)
+    {
+        const auto [low, high] = IntegerEnds(range);
+        const bool aboveLow = range.lowIncluded ? v >= low : v > low;
+        const bool belowHigh = range.highIncluded ? v <= high : v < high;
+        if (aboveLow && belowHigh)
+            continue;
+        if (range.ignores)
+            return {Outcome::Ignored, ""};
+        if (range.replacement)
+            v = static_cast<Wide>(*range.replacement);
+        else if (range.period)
+        {
+            const Wide period = static_cast<Wide>(*range.period);
+            v = low + (((v - low) % period) + period) % period;
+        }
+        else if (range.clamps)
+            v = aboveLow ? high : low;
+        else
+            return {Outcome::Rejected, ""};
+    }
+    v = inBits(v, key.readBits, isUnsigned);
+    if (key.kind == ValueKind::Boolean)
+        return {Outcome::Written, v != 0 ? "1" : "0"};
+    return {Outcome::Written, WideText(v)};
+}
+
+// The same for a float or double key and the value `v` (written in the key's precision).
+Outcome RealOutcome(const KeyDescription& key, double v)
+{
+    const bool isFloat = key.kind == ValueKind::Float;
+    std::string given;
+    if (isFloat)
+        AppendValue(given, static_cast<float>(v));
+    else
+        AppendValue(given, v);
+    if (!std::isnan(v) && Distinguished(key, given))
+        return {Outcome::Written, given};
+    const double most =
+        isFloat ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    if (std::isnan(v) || (std::isfinite(v) && std::abs(v) > most))
+        return {Outcome::Unreadable, ""};
+    for (const KeyRange& range : key.ranges)
+    {
+        const bool aboveLow = range.lowIncluded ? v >= range.low : v > range.low;
+        const bool belowHigh = range.highIncluded ? v <= range.high : v < range.high;
+        if (aboveLow && belowHigh)
+            continue;
+        if (range.ignores)
+            return {Outcome::Ignored, ""};
+        if (range.replacement)
+            v = *range.replacement;
+        else if (range.period)
+            v = range.low +
+                std::fmod(std::fmod(v - range.low, *range.period) + *range.period, *range.period);
+        else if (range.clamps)
+            v = aboveLow ? range.high : range.low;
+        else
+            return {Outcome::Rejected, ""};
+    }
+    std::string out;
+    if (isFloat)
+        AppendValue(out, static_cast<float>(v));
+    else
+        AppendValue(out, v);
+    return {Outcome::Written, out};
+}
+
+// The values fed to an integer key: each range end and its neighbours, the limits of the bits
+// the key is read and kept in and their neighbours, and a few small numbers.
+std::vector<Wide> IntegerProbes(const KeyDescription& key)
+{
+    std::vector<Wide> probes{-2, -1, 0, 1, 2};
+    const auto around = [&probes](Wide v)
+    {
+        for (Wide d = -1; d <= 1; ++d)
+            probes.push_back(v + d);
+    };
+    for (const KeyRange& range : key.ranges)
+    {
+        const auto [low, high] = IntegerEnds(range);
+        around(low);
+        around(high);
+        if (range.replacement)
+            around(static_cast<Wide>(*range.replacement));
+    }
+    for (const auto& meaning : key.meanings)
+        probes.push_back(std::stoll(meaning.first));
+    for (const int bits : {key.readBits, key.keptBits})
+    {
+        const Wide span = Wide(1) << bits;
+        around(span - 1);
+        around(-(span - 1));
+        around(span / 2 - 1);
+        around(-(span / 2));
+    }
+    std::sort(probes.begin(), probes.end());
+    probes.erase(std::unique(probes.begin(), probes.end()), probes.end());
+    return probes;
+}
+
+// The values fed to a float or double key: each finite end and its neighbours in the key's
+// precision, the infinities, and the largest finite values and beyond.
+std::vector<std::pair<std::string, double>> RealProbes(const KeyDescription& key)
+{
+    const bool isFloat = key.kind == ValueKind::Float;
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<std::string, double>> probes{{"inf", inf}, {"-inf", -inf}};
+    const auto add = [&](double v)
+    {
+        std::string text;
+        if (isFloat)
+            AppendValue(text, static_cast<float>(v));
+        else
+            AppendValue(text, v);
+        probes.push_back({text, v});
+    };
+    // Next to zero the smallest normal number: the reader rejects subnormal ones.
+    const double tiny =
+        isFloat ? std::numeric_limits<float>::min() : std::numeric_limits<double>::min();
+    const auto next = [&](double v, double to)
+    {
+        if (v == 0)
+            return to > 0 ? tiny : -tiny;
+        if (isFloat)
+            return static_cast<double>(
+                std::nextafter(static_cast<float>(v), static_cast<float>(to)));
+        return std::nextafter(v, to);
+    };
+    for (const KeyRange& range : key.ranges)
+    {
+        for (const double end : {range.low, range.high})
+        {
+            if (!std::isfinite(end))
+                continue;
+            add(end);
+            add(next(end, inf));
+            add(next(end, -inf));
+        }
+    }
+    for (const auto& meaning : key.meanings)
+        add(std::stod(meaning.first));
+    const double most =
+        isFloat ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    add(most);
+    add(-most);
+    // Beyond them the conversion throws, where it does not read an infinity: marked by NaN.
+    const double beyond = std::numeric_limits<double>::quiet_NaN();
+    probes.push_back({isFloat ? "1e39" : "1e309", beyond});
+    probes.push_back({isFloat ? "-1e39" : "-1e309", beyond});
+    return probes;
+}
+
+} // namespace
+
+// Every described key against the class: each value fed does what the description says, the
+// conversion's bits and the ranges' ends, actions and included ends included, infinities too.
+TEST(WriteBack, DescriptionsAreWhatTheClassesDo)
+{
     int probed = 0;
     for (const Registry::Entry& entry : Writable())
     {
@@ -282,50 +518,21 @@ TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
         const std::vector<KeyDescription> keys = entry.describe();
         for (const KeyDescription& key : keys)
         {
-            const bool isFloat = key.kind == ValueKind::Float;
-            // Enumerations by code are integers; by name they have no numeric range.
-            const bool code = key.kind == ValueKind::Enumeration && !key.byName;
-            const bool integer =
-                key.kind == ValueKind::Integer || key.kind == ValueKind::Unsigned || code;
-            const bool numeric = isFloat || key.kind == ValueKind::Double || integer;
-            if (!numeric || key.key.empty())
+            const bool integer = IsIntegerKey(key);
+            const bool real = key.kind == ValueKind::Float || key.kind == ValueKind::Double;
+            if (!integer)
+            {
+                EXPECT_EQ(key.readBits + key.keptBits, 0) << entry.Id() << " " << key.key;
+            }
+            if ((!integer && !real) || key.key.empty())
                 continue;
-            const auto text = [&](double v)
+            if (integer)
             {
-                std::string out;
-                if (integer)
-                    AppendValue(out, static_cast<long long>(v));
-                else if (isFloat)
-                    AppendValue(out, static_cast<float>(v));
-                else
-                    AppendValue(out, v);
-                return out;
-            };
-            // The neighbour of `v` towards `to`, in the key's own precision; next to zero the
-            // smallest normal number, since the reader rejects subnormal ones as out of range.
-            const auto next = [&](double v, double to)
-            {
-                if (integer)
-                    return v + (to > v ? 1.0 : -1.0);
-                const double tiny = isFloat ? std::numeric_limits<float>::min()
-                                            : std::numeric_limits<double>::min();
-                if (v == 0)
-                    return to > v ? tiny : -tiny;
-                if (isFloat)
-                    return static_cast<double>(
-                        std::nextafter(static_cast<float>(v), static_cast<float>(to)));
-                return std::nextafter(v, to);
-            };
-            // Ends at infinity or at the limits of the key's integer type have no outside.
-            const auto edge = [&](double v)
-            {
-                if (std::isinf(v))
-                    return true;
-                if (!integer)
-                    return std::abs(v) >= std::numeric_limits<float>::max();
-                return v <= -2147483648.0 || v >= 2147483647.0 ||
-                       (key.kind == ValueKind::Unsigned && v <= 0);
-            };
+                EXPECT_TRUE(key.readBits == 32 || key.readBits == 64)
+                    << entry.Id() << " " << key.key;
+                EXPECT_TRUE(key.keptBits >= 8 && key.keptBits <= key.readBits)
+                    << entry.Id() << " " << key.key;
+            }
             // A key of a group takes effect only with the rest of its group: keys of the group
             // that a default object does not write are given a value inside their ranges.
             std::string partners;
@@ -340,64 +547,123 @@ TEST(WriteBack, DescribedRangesAreWhatTheSettersDo)
                     value = other.ranges[0].low;
                 partners += ":" + other.key + "=" + std::to_string(value);
             }
-            for (const KeyRange& range : key.ranges)
+            std::vector<std::pair<std::string, Outcome>> cases;
+            if (integer)
             {
-                std::vector<Probe> probes;
-                const double inf = std::numeric_limits<double>::infinity();
-                if (!edge(range.low) || range.low == 0)
+                for (const Wide v : IntegerProbes(key))
+                    cases.push_back({WideText(v), IntegerOutcome(key, v)});
+            }
+            else
+            {
+                for (const auto& [text, v] : RealProbes(key))
                 {
-                    const double in = range.lowIncluded ? range.low : next(range.low, inf);
-                    probes.push_back({in, true, 0});
-                    if (!edge(range.low))
-                    {
-                        const double out = range.lowIncluded ? next(range.low, -inf) : range.low;
-                        probes.push_back({out, false, range.low});
-                    }
+                    // A key read from digits only takes no exponent and no infinity.
+                    if (key.plainNumber && text.find_first_of("eEn") != std::string::npos)
+                        continue;
+                    cases.push_back({text, RealOutcome(key, v)});
                 }
-                if (!std::isinf(range.high))
+            }
+            for (const auto& [value, expected] : cases)
+            {
+                const std::string options =
+                    base + (base.empty() ? "" : ":") + key.key + "=" + value + partners;
+                const auto object = Registry::Create(entry.Id());
+                const std::string where = entry.Id() + " " + options;
+                ++probed;
+                switch (expected.what)
                 {
-                    const double in = range.highIncluded ? range.high : next(range.high, -inf);
-                    if (!edge(range.high))
-                        probes.push_back({in, true, 0});
-                    if (!edge(range.high))
-                    {
-                        const double out = range.highIncluded ? next(range.high, inf) : range.high;
-                        probes.push_back({out, false, range.high});
-                    }
+                case Outcome::Unreadable:
+                    EXPECT_THROW(object->Deserialize(options), std::out_of_range) << where;
+                    continue;
+                case Outcome::Rejected:
+                    EXPECT_ANY_THROW(object->Deserialize(options)) << where;
+                    continue;
+                case Outcome::Ignored:
+                case Outcome::Written:
+                    break;
                 }
-                for (const Probe& probe : probes)
+                try
                 {
-                    const std::string options = base + (base.empty() ? "" : ":") + key.key + "=" +
-                                                text(probe.value) + partners;
-                    const auto object = Registry::Create(entry.Id());
-                    const std::string where = entry.Id() + " " + options;
-                    ++probed;
-                    if (probe.inside)
+                    // A rule with other keys may reject what the ranges let through.
+                    if (!key.rule.empty())
                     {
-                        EXPECT_NO_THROW(object->Deserialize(options)) << where;
-                        continue;
+                        try
+                        {
+                            object->Deserialize(options);
+                        }
+                        catch (const SettingsException&)
+                        {
+                            continue;
+                        }
                     }
-                    if (range.ignores)
-                    {
-                        // Outside, the value is dropped: the key keeps the default's value.
-                        EXPECT_NO_THROW(object->Deserialize(options)) << where;
-                        EXPECT_EQ(ValueOf(WriteOptions(*object, WriteForm::Full), key.key),
-                                  ValueOf(base, key.key))
-                            << where;
+                    else
+                        object->Deserialize(options);
+                    const std::optional<std::string> written =
+                        ValueOf(WriteOptions(*object, WriteForm::Full), key.key);
+                    // A key that is not written back in the state read (another key carries
+                    // its value, or the class writes it elsewhere) is only read.
+                    if (!written && expected.what == Outcome::Written)
                         continue;
-                    }
-                    if (!range.clamps && !range.replacement)
-                    {
-                        EXPECT_ANY_THROW(object->Deserialize(options)) << where;
-                        continue;
-                    }
-                    EXPECT_NO_THROW(object->Deserialize(options)) << where;
-                    EXPECT_EQ(ValueOf(WriteOptions(*object, WriteForm::Full), key.key),
-                              text(range.replacement.value_or(probe.nearest)))
-                        << where;
+                    const std::optional<std::string> wanted = expected.what == Outcome::Ignored
+                                                                  ? ValueOf(base, key.key)
+                                                                  : std::optional(expected.text);
+                    EXPECT_EQ(written, wanted) << where;
+                }
+                catch (const std::exception& e)
+                {
+                    ADD_FAILURE() << where << ": " << e.what();
                 }
             }
         }
     }
     EXPECT_GT(probed, 0);
+}
+
+// A key described with a value "when absent" takes it from a non-empty option string that
+// leaves it out, whatever the object held before; the other keys are given their defaults.
+TEST(WriteBack, KeysLeftOutTakeTheValueTheDescriptionGivesWhenAbsent)
+{
+    int checked = 0;
+    for (const Registry::Entry& entry : Writable())
+    {
+        const std::vector<KeyDescription> keys = entry.describe();
+        // A class that reads a leading piece first gets its default.
+        const std::string leading =
+            !keys.empty() && keys[0].key.empty() ? keys[0].defaultText + ":" : "";
+        for (const KeyDescription& key : keys)
+        {
+            if (!key.absentText)
+                continue;
+            for (const KeyDescription& other : keys)
+            {
+                if (other.key == key.key || other.key.empty() ||
+                    (!other.hasDefault && !other.absentText))
+                    continue;
+                const std::string options =
+                    leading + other.key + "=" +
+                    (other.hasDefault ? other.defaultText : *other.absentText);
+                const auto object = Registry::Create(entry.Id());
+                // A value other than the fallback first, where one reads.
+                for (const std::string& before : {std::string("1"), std::string("0")})
+                {
+                    if (before == *key.absentText)
+                        continue;
+                    try
+                    {
+                        object->Deserialize(leading + key.key + "=" + before);
+                    }
+                    catch (const std::exception&)
+                    {
+                    }
+                    break;
+                }
+                object->Deserialize(options);
+                EXPECT_EQ(ValueOf(WriteOptions(*object, WriteForm::Full), key.key), *key.absentText)
+                    << entry.Id() << " " << options;
+                ++checked;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }

@@ -4,6 +4,8 @@
 #include <Proc/Settings/ValueText.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 
 namespace Korvel::Tools
@@ -20,25 +22,51 @@ bool IsInteger(ValueKind kind)
            kind == ValueKind::Enumeration || kind == ValueKind::Boolean;
 }
 
-// An end of a range; the limits of an integer type and infinities read as "inf".
-std::string EndText(double value, ValueKind kind)
+// An end of a range: an integer kind's exactly, a float's in single precision; infinities read
+// as "inf".
+std::string EndText(double value, std::optional<std::int64_t> integer,
+                    std::optional<std::uint64_t> unsignedEnd, ValueKind kind)
 {
-    const bool integer = IsInteger(kind);
-    if (std::isinf(value) || (integer && std::abs(value) >= 2147483647.0))
-        return value < 0 ? "-inf" : "inf";
     std::string out;
-    if (integer)
-        Proc::AppendValue(out, static_cast<long long>(value));
-    else if (kind == ValueKind::Float)
+    if (IsInteger(kind))
+    {
+        if (unsignedEnd)
+            Proc::AppendValue(out, static_cast<unsigned long long>(*unsignedEnd));
+        else if (integer)
+            Proc::AppendValue(out, static_cast<long long>(*integer));
+        else if (std::isinf(value))
+            out = value < 0 ? "-inf" : "inf";
+        else
+            Proc::AppendValue(out, static_cast<long long>(value));
+        return out;
+    }
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    if (kind == ValueKind::Float)
         Proc::AppendValue(out, static_cast<float>(value));
     else
         Proc::AppendValue(out, value);
     return out;
 }
 
+// The kind, with an integer's width: the bits it is read in and, where fewer, the low bits kept.
 std::string KindText(const KeyDescription& key)
 {
     std::string text = Proc::ValueKindName(key.kind);
+    const bool readUnsigned = key.kind == ValueKind::Unsigned;
+    std::string kept;
+    if (key.keptBits != 0 && key.keptBits < key.readBits)
+        kept = ", low " + std::to_string(key.keptBits) + " kept";
+    else if (key.keptBits != 0 && key.keptUnsigned != readUnsigned)
+        kept = ", kept";
+    if (!kept.empty() && key.keptUnsigned != readUnsigned)
+        kept += key.keptUnsigned ? " as unsigned" : " as signed";
+    if (key.kind == ValueKind::Integer || key.kind == ValueKind::Unsigned)
+        text += ", " + std::to_string(key.readBits) + " bits" + kept;
+    else if (!kept.empty())
+        text += ", read in " + std::to_string(key.readBits) + " bits" + kept;
+    if (key.plainNumber)
+        text += ", digits only";
     if (key.kind != ValueKind::Enumeration || key.values.empty())
         return text;
     text += key.byName ? " of names " : " of codes ";
@@ -52,6 +80,10 @@ std::string RangesText(const KeyDescription& key)
     std::string text;
     for (const Proc::KeyRange& range : key.ranges)
         text += (text.empty() ? "" : ", ") + RangeText(range, key.kind);
+    for (const auto& [value, meaning] : key.meanings)
+        text += (text.empty() ? "" : "; ") + value + " means " + meaning;
+    if (!key.rule.empty())
+        text += (text.empty() ? "" : "; ") + key.rule;
     return text;
 }
 
@@ -60,11 +92,20 @@ std::string KeyName(const KeyDescription& key)
     return key.key.empty() ? "(leading)" : key.key;
 }
 
+std::string ValueText(const std::string& text)
+{
+    return text.empty() ? "\"\"" : text;
+}
+
 std::string DefaultText(const KeyDescription& key)
 {
-    if (!key.hasDefault)
-        return "(not written)";
-    return key.defaultText.empty() ? "\"\"" : key.defaultText;
+    return key.hasDefault ? ValueText(key.defaultText) : "(not written)";
+}
+
+// The fallback of a key that an option string leaves out, when it has one.
+std::string AbsentText(const KeyDescription& key)
+{
+    return key.absentText ? ValueText(*key.absentText) + " when absent" : std::string();
 }
 
 // A table cell: '|' and line ends would break the row.
@@ -87,19 +128,19 @@ std::string Cell(const std::string& text)
 
 std::string RangeText(const Proc::KeyRange& range, ValueKind kind)
 {
-    const std::string low = EndText(range.low, kind);
-    const std::string high = EndText(range.high, kind);
-    const bool lowClosed = range.lowIncluded && low != "-inf";
-    const bool highClosed = range.highIncluded && high != "inf";
+    const std::string low = EndText(range.low, range.lowInteger, range.lowUnsigned, kind);
+    const std::string high = EndText(range.high, range.highInteger, range.highUnsigned, kind);
     std::string action = " rejects";
     if (range.clamps)
         action = " clamps";
     else if (range.ignores)
         action = " ignores";
     else if (range.replacement)
-        action = " replaces by " + EndText(*range.replacement, kind);
-    return std::string(lowClosed ? "[" : "(") + low + ", " + high + (highClosed ? "]" : ")") +
-           action;
+        action = " replaces by " + EndText(*range.replacement, std::nullopt, std::nullopt, kind);
+    else if (range.period)
+        action = " wraps by " + EndText(*range.period, std::nullopt, std::nullopt, kind);
+    return std::string(range.lowIncluded ? "[" : "(") + low + ", " + high +
+           (range.highIncluded ? "]" : ")") + action;
 }
 
 void PrintKeys(const std::string& id, std::ostream& out)
@@ -107,6 +148,8 @@ void PrintKeys(const std::string& id, std::ostream& out)
     for (const KeyDescription& key : Proc::DescribeOptions(id))
     {
         out << KeyName(key) << '\t' << KindText(key) << "\tdefault " << DefaultText(key);
+        if (key.absentText)
+            out << ", " << AbsentText(key);
         const std::string ranges = RangesText(key);
         if (!ranges.empty())
             out << '\t' << ranges;
@@ -120,8 +163,22 @@ void PrintReference(std::ostream& out)
 {
     out << "# Node reference\n\n"
            "Every node the library knows, by identifier: its class and the keys of its option\n"
-           "string in the order they are applied, with their kind, default and ranges (values\n"
-           "outside a range are rejected or clamped to its nearest end). Generated by\n"
+           "string in the order they are applied, with their kind, default and ranges. Values\n"
+           "outside a range are rejected, clamped to its nearest end, ignored (the node keeps\n"
+           "its value) or replaced by a fixed value, as the range says; an end at `inf` is\n"
+           "included (`]`) where the node takes an infinity. Integers are read in the bits\n"
+           "their kind gives (a number outside them is rejected); an unsigned key reads a '-'\n"
+           "sign as counting back from 2^bits, so -1 is its largest value, and where only the\n"
+           "low bits are kept, 4294967297 kept in 32 bits is 1; \"kept as unsigned\": the\n"
+           "ranges are of the value's unsigned bits (-2 is 4294967294 there), written back as\n"
+           "read. Integer range ends are exact.\n"
+           "A boolean is a 32-bit integer, 0 false and any other value true, unless its range\n"
+           "says otherwise. A value that wraps moves by whole periods to [low, low + period).\n"
+           "\"V means M\": the value V, outside the ranges, is kept with the meaning M; a rule\n"
+           "in words is one the value follows together with other keys.\n"
+           "\"digits only\": the node reads digits, '.', ',' and '-' only (no exponent, no\n"
+           "infinity). \"when absent\" gives the value a key takes when a non-empty option\n"
+           "string leaves it out, where the node does not keep its value then. Generated by\n"
            "`korvel-settings describe --all --markdown`; do not edit by hand.\n";
     for (const Proc::Registry::Entry& entry : Proc::Registry::All())
     {
@@ -140,8 +197,10 @@ void PrintReference(std::ostream& out)
         for (const KeyDescription& key : entry.describe())
         {
             out << "| `" << Cell(KeyName(key)) << "` | " << Cell(KindText(key)) << " | "
-                << (key.hasDefault ? "`" + Cell(DefaultText(key)) + "`" : "(not written)") << " | "
-                << Cell(RangesText(key)) << " |\n";
+                << (key.hasDefault ? "`" + Cell(DefaultText(key)) + "`" : "(not written)")
+                << (key.absentText ? ", `" + Cell(ValueText(*key.absentText)) + "` when absent"
+                                   : "")
+                << " | " << Cell(RangesText(key)) << " |\n";
         }
     }
 }

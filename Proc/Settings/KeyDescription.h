@@ -5,8 +5,10 @@
 
 #include <Proc/Settings/Export.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvel::Proc
@@ -14,11 +16,12 @@ namespace Korvel::Proc
 
 enum class ValueKind
 {
-    Integer,     // signed, decimal
-    Unsigned,    // unsigned, decimal
+    Integer,     // signed, decimal, read in `readBits` (outside them the text is rejected)
+    Unsigned,    // unsigned, decimal, read in `readBits`: a '-' sign counts back from 2^readBits
     Float,       // read in single precision
     Double,      // read in double precision
-    Boolean,     // an integer: 0 is false, any other integer true; written as 0 or 1
+    Boolean,     // a 32-bit integer: 0 is false, any other integer true unless a range says
+                 // otherwise (the range is then of the integer read); written as 0 or 1
     Text,        // one pair of enclosing quotes is removed
     Enumeration, // one of `values`: names as written, or integer codes
     FrameSize,   // "WxH"
@@ -31,8 +34,11 @@ enum class ValueKind
 KORVEL_SETTINGS_EXPORT const char* ValueKindName(ValueKind kind);
 
 // A range of a key's values. Outside it the class either rejects the value (throws), clamps it
-// to the nearest end, ignores it (the field keeps its value, no error), or replaces it by a
-// fixed value. Open-ended sides are infinite (or the type's limit, for integers).
+// to the nearest end, ignores it (the field keeps its value, no error), replaces it by a fixed
+// value, or wraps it (moves it by whole periods to [low, low + period)). A float or double side
+// without a limit is infinite, and included where the class takes the infinity itself; an integer
+// side without a limit is the limit of the integer the key's value is kept in (never wider than
+// what its conversion reads).
 struct KeyRange
 {
     double low;
@@ -42,6 +48,13 @@ struct KeyRange
     bool clamps;
     bool ignores = false;
     std::optional<double> replacement = std::nullopt; // set when values outside become this value
+    std::optional<double> period = std::nullopt;      // set when values outside wrap
+    // The ends exactly, for integer kinds (`low` and `high` then hold the nearest doubles):
+    // signed for integers, booleans and enumeration codes, unsigned for unsigned keys.
+    std::optional<std::int64_t> lowInteger = std::nullopt;
+    std::optional<std::int64_t> highInteger = std::nullopt;
+    std::optional<std::uint64_t> lowUnsigned = std::nullopt;
+    std::optional<std::uint64_t> highUnsigned = std::nullopt;
 };
 
 struct KeyDescription
@@ -54,6 +67,23 @@ struct KeyDescription
     bool hasDefault = true;          // false where the default object does not write the key
     std::string defaultText;         // the default object's value, as written back
     int group = 0;                   // keys of one group (non-zero) are applied together
+    // Integer kinds: the bits the text is read in (32 or 64), and the bits and signedness the
+    // value is then kept in, which the ranges are of; where fewer, a value read keeps its low
+    // `keptBits` (kept in 32 unsigned bits, 4294967297 is 1 and -1 is 4294967295). The value is
+    // written back in the bits and signedness it is read in. Zero for other kinds.
+    int readBits = 0;
+    int keptBits = 0;
+    bool keptUnsigned = false;
+    // The class reads the value from digits, '.', ',' and '-' only: no exponent, no infinity.
+    bool plainNumber = false;
+    // Values outside the ranges that the class keeps as they are, as written, with their meaning
+    // (the shader templates' intensity -1, "unset").
+    std::vector<std::pair<std::string, std::string>> meanings;
+    // A rule the value follows together with other keys, which the ranges do not show.
+    std::string rule;
+    // The value a non-empty option string that leaves the key out gives, where the class does
+    // not keep the object's value then (it falls back to this one), as written back.
+    std::optional<std::string> absentText = std::nullopt;
 };
 
 // The full form writes every key (what a host stores); the short form only the keys whose value

@@ -118,6 +118,64 @@ void OptionKeys::Join(std::string& out, const std::optional<std::string>& leadin
     }
 }
 
+namespace
+{
+
+using Wide = __int128;
+
+bool IsIntegerKind(ValueKind kind)
+{
+    return kind == ValueKind::Integer || kind == ValueKind::Unsigned ||
+           kind == ValueKind::Boolean || kind == ValueKind::Enumeration;
+}
+
+// One end exactly, from its integer form or, for a range declared in doubles (enumeration
+// codes), from its double; cut to [least, most].
+Wide ExactEnd(const std::optional<std::int64_t>& integer,
+              const std::optional<std::uint64_t>& unsignedEnd, double value, Wide least, Wide most)
+{
+    Wide end = 0;
+    if (integer)
+        end = *integer;
+    else if (unsignedEnd)
+        end = *unsignedEnd;
+    else if (!(value > static_cast<double>(least)))
+        end = least;
+    else if (!(value < static_cast<double>(most)))
+        end = most;
+    else
+        end = static_cast<Wide>(value);
+    return end < least ? least : end > most ? most : end;
+}
+
+// An integer key's ranges with exact ends inside what the key keeps: the integer read, at the
+// width and in the signedness the value is kept in.
+KeyRange ExactRange(KeyRange range, bool isUnsigned, int keptBits)
+{
+    const int bits = keptBits;
+    const Wide most = isUnsigned ? (Wide(1) << bits) - 1 : (Wide(1) << (bits - 1)) - 1;
+    const Wide least = isUnsigned ? Wide(0) : -(Wide(1) << (bits - 1));
+    const Wide low = ExactEnd(range.lowInteger, range.lowUnsigned, range.low, least, most);
+    const Wide high = ExactEnd(range.highInteger, range.highUnsigned, range.high, least, most);
+    range.low = static_cast<double>(low);
+    range.high = static_cast<double>(high);
+    range.lowInteger = range.highInteger = std::nullopt;
+    range.lowUnsigned = range.highUnsigned = std::nullopt;
+    if (isUnsigned)
+    {
+        range.lowUnsigned = static_cast<std::uint64_t>(low);
+        range.highUnsigned = static_cast<std::uint64_t>(high);
+    }
+    else
+    {
+        range.lowInteger = static_cast<std::int64_t>(low);
+        range.highInteger = static_cast<std::int64_t>(high);
+    }
+    return range;
+}
+
+} // namespace
+
 std::vector<KeyDescription>
 OptionKeys::Describe(const std::optional<KeyInfo>& leading,
                      const std::optional<std::string>& leadingDefault,
@@ -135,7 +193,26 @@ OptionKeys::Describe(const std::optional<KeyInfo>& leading,
                                    info.ranges,
                                    text.has_value(),
                                    text.value_or(std::string()),
-                                   info.group};
+                                   info.group,
+                                   info.readBits,
+                                   info.keptBits,
+                                   info.keptUnsigned,
+                                   info.plainNumber,
+                                   info.meanings,
+                                   info.rule,
+                                   info.absentText};
+        const bool integer = IsIntegerKind(info.kind) && !info.byName;
+        if (integer && description.readBits == 0)
+        {
+            // Rows that read enumeration codes as int themselves.
+            description.readBits = 32;
+            description.keptBits = 32;
+        }
+        if (integer)
+        {
+            for (KeyRange& range : description.ranges)
+                range = ExactRange(range, description.keptUnsigned, description.keptBits);
+        }
         result.push_back(std::move(description));
     };
     if (leading)

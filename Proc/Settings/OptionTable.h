@@ -128,28 +128,97 @@ template <class V> constexpr ValueKind KindOf()
         return ValueKind::Unsigned;
 }
 
+// The bits ParseValue<V> reads an integer in, and the bits it keeps of it; zero for values that
+// are not integers.
+template <class V> constexpr int ReadBitsOf()
+{
+    if constexpr (std::is_same_v<V, bool> || std::is_enum_v<V>)
+        return 32;
+    else if constexpr (std::is_integral_v<V> && sizeof(V) == 8)
+        return 64;
+    else if constexpr (std::is_integral_v<V> && std::is_signed_v<V>)
+        return 32;
+    else if constexpr (std::is_integral_v<V>)
+        return static_cast<int>(8 * sizeof(unsigned long));
+    else
+        return 0;
+}
+template <class V> constexpr int KeptBitsOf()
+{
+    if constexpr (std::is_same_v<V, bool>)
+        return 32; // the integer read is tested against 0, not narrowed
+    else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
+        return static_cast<int>(8 * sizeof(V));
+    else
+        return 0;
+}
+
 // What a row says about its key, whatever its class.
 struct KeyInfo
 {
     ValueKind kind = ValueKind::Text;
     std::vector<std::string> values; // an enumeration's names or codes
     bool byName = false;
-    std::vector<KeyRange> ranges;
+    std::vector<KeyRange> ranges; // integer ends beyond what the key keeps are cut to it
     int group = 0;
     bool always = false; // written in the short form whenever anything is
+    int readBits = 0;    // integer kinds: as KeyDescription says
+    int keptBits = 0;
+    bool keptUnsigned = false;
+    bool plainNumber = false;
+    std::vector<std::pair<std::string, std::string>> meanings;
+    std::string rule;
+    std::optional<std::string> absentText;
+
+    // The kind and bits of a value read as V.
+    template <class V> void Conversion()
+    {
+        kind = KindOf<V>();
+        readBits = ReadBitsOf<V>();
+        keptBits = KeptBitsOf<V>();
+        if constexpr (std::is_enum_v<V>)
+            keptUnsigned = std::is_unsigned_v<std::underlying_type_t<V>>;
+        else
+            keptUnsigned = std::is_unsigned_v<V> && !std::is_same_v<V, bool>;
+    }
+    // The value read is kept as a Kept, where that is an integer no wider than what is read.
+    template <class Kept> void Keeps()
+    {
+        if constexpr (std::is_integral_v<Kept> && !std::is_same_v<Kept, bool>)
+        {
+            if (readBits != 0 && KeptBitsOf<Kept>() <= keptBits)
+            {
+                keptBits = KeptBitsOf<Kept>();
+                keptUnsigned = std::is_unsigned_v<Kept>;
+            }
+        }
+    }
 };
 
 template <class T>
 KeyRange DescribeRange(const Range<T>& range, bool clamps, bool ignores = false,
-                       std::optional<double> replacement = std::nullopt)
+                       std::optional<double> replacement = std::nullopt,
+                       std::optional<double> period = std::nullopt)
 {
-    return {static_cast<double>(range.low),
-            static_cast<double>(range.high),
-            range.lowIncluded,
-            range.highIncluded,
-            clamps,
-            ignores,
-            replacement};
+    KeyRange described{static_cast<double>(range.low),
+                       static_cast<double>(range.high),
+                       range.lowIncluded,
+                       range.highIncluded,
+                       clamps,
+                       ignores,
+                       replacement,
+                       period};
+    if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+    {
+        described.lowInteger = static_cast<std::int64_t>(range.low);
+        described.highInteger = static_cast<std::int64_t>(range.high);
+    }
+    else if constexpr (std::is_integral_v<T>)
+    {
+        described.lowUnsigned = static_cast<std::uint64_t>(range.low);
+        described.highUnsigned = static_cast<std::uint64_t>(range.high);
+    }
+    return described;
 }
 
 // One row's behaviour: how its value text is applied to the object being read (R) and how it is
@@ -188,6 +257,49 @@ template <class R, class S = R> struct Column
     template <class T> Column Replaces(const Range<T>& range, T value) &&
     {
         info.ranges.push_back(DescribeRange(range, false, false, static_cast<double>(value)));
+        return std::move(*this);
+    }
+    // Values outside `range` are moved by whole periods into [low, low + period).
+    template <class T> Column Wraps(const Range<T>& range, T period) &&
+    {
+        info.ranges.push_back(
+            DescribeRange(range, false, false, std::nullopt, static_cast<double>(period)));
+        return std::move(*this);
+    }
+    // `value`, outside the ranges, is kept as it is and means `meaning`.
+    template <class T> Column Means(const T& value, std::string meaning) &&
+    {
+        std::string text;
+        WriteValue(text, value);
+        info.meanings.emplace_back(std::move(text), std::move(meaning));
+        return std::move(*this);
+    }
+    // A rule the value follows together with other keys, in words.
+    Column Rule(std::string rule) &&
+    {
+        info.rule = std::move(rule);
+        return std::move(*this);
+    }
+    // The text is read as a V (where the row writes another type back).
+    template <class V> Column Reads() &&
+    {
+        info.template Conversion<V>();
+        return std::move(*this);
+    }
+    // The integer read is kept as a Kept (its low bits, in its signedness): what a row that
+    // converts by itself does with it. The ranges are of the kept value.
+    template <class Kept> Column Keeps() &&
+    {
+        info.template Keeps<Kept>();
+        return std::move(*this);
+    }
+    // A key that a non-empty option string leaves out does not keep the object's value but
+    // takes `value` (the class's fallback).
+    template <class T> Column WhenAbsent(const T& value) &&
+    {
+        std::string text;
+        WriteValue(text, value);
+        info.absentText = std::move(text);
         return std::move(*this);
     }
     // Keys of one group take effect only together, and are written together.
@@ -489,7 +601,7 @@ public:
         Col column;
         column.apply = std::move(apply);
         column.write = Detail::Writer<V, S>(std::move(get));
-        column.info.kind = KindOf<V>();
+        column.info.template Conversion<V>();
         return column;
     }
     // A double read by `apply` and written without an exponent, for a class whose own reader
@@ -504,6 +616,7 @@ public:
             return true;
         };
         column.info.kind = ValueKind::Double;
+        column.info.plainNumber = true;
         return column;
     }
     // The leading piece, a frame size "WxH", read by the class itself before the table.
@@ -690,7 +803,8 @@ template <class Via = void, class Setter, class Get> auto Set(Setter setter, Get
     column.apply = [setter](S& target, std::string_view text)
     { (target.*setter)(static_cast<Arg>(ParseValue<V>(text))); };
     column.write = Detail::Writer<V, S>(get);
-    column.info.kind = KindOf<V>();
+    column.info.template Conversion<V>();
+    column.info.template Keeps<Arg>();
     return column;
 }
 
@@ -704,7 +818,26 @@ template <class Via = void, class Field> auto Store(Field field)
     column.apply = [field](S& target, std::string_view text)
     { target.*field = static_cast<F>(ParseValue<V>(text)); };
     column.write = Detail::Writer<V, S>(field);
-    column.info.kind = KindOf<V>();
+    column.info.template Conversion<V>();
+    column.info.template Keeps<F>();
+    return column;
+}
+
+// A flag read as a 32-bit integer that is on only for `on` and above (1 by default), or only
+// for exactly `on` when `exactly`: unlike a boolean's usual rule, 2 (or -1) may be off.
+template <class Field> auto Flag(Field field, int on = 1, bool exactly = false)
+{
+    using S = typename Detail::MemberOf<Field>::Class;
+    Column<S> column;
+    column.apply = [field, on, exactly](S& target, std::string_view text)
+    {
+        const int value = ParseValue<int>(text);
+        target.*field = exactly ? value == on : value >= on;
+    };
+    column.write = Detail::Writer<bool, S>(field);
+    column.info.template Conversion<bool>();
+    const Range<int> range = exactly ? Range<int>{on, on} : Range<int>::AtLeast(on);
+    column.info.ranges.push_back(DescribeRange(range, false, false, 0.0));
     return column;
 }
 
@@ -759,7 +892,7 @@ auto Checked(Field field, Range<V> range, std::string message,
         target.*field = static_cast<F>(value);
     };
     column.write = Detail::Writer<V, S>(field);
-    column.info.kind = KindOf<V>();
+    column.info.template Conversion<V>(); // checked before it is narrowed to the field
     column.info.ranges.push_back(DescribeRange(range, false));
     // A value the reader rejects (a setter stored it unchecked) is not written.
     return std::move(column).WritableIf(

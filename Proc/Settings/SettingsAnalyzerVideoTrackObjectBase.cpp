@@ -36,13 +36,16 @@ SettingsAnalyzerVideoTrackObjectBase::BaseRows()
         return T::template Custom<double>([field](R& r, std::string_view v)
                                           { r.rect.*field = ParseValue<double>(v); },
                                           [field](const S& s) { return s.GetRect().*field; })
-            .Group(1);
+            .Group(1)
+            .Rule("rejected unless leftTopX, leftTopY, leftTopX + width and leftTopY + height "
+                  "are all in [0, 1]");
     };
     return {
         // Read as a 32-bit integer, kept in 64 bits.
         {"begin", T::template Custom<long long>([](R& r, std::string_view v)
                                                 { r.target.SetBegin(ParseValue<int>(v)); },
                                                 &S::GetBegin)
+                      .template Reads<int>()
                       .WritableIf(
                           [](const S& s)
                           {

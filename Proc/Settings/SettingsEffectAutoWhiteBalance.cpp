@@ -21,9 +21,11 @@ SettingsEffectAutoWhiteBalance::Options()
     static const T table{
         {"r", T::Custom<int>([](R& r, std::string_view v) { r.red = v; },
                              [](const S& s) { return s.m_color.r; })
+                  .Keeps<uint8_t>()
                   .Group(1)},
         {"g", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
                              [](const S& s) { return s.m_color.g; })
+                  .Keeps<uint8_t>()
                   .Group(1)},
         {"b", T::Custom<int>(
                   [](R& r, std::string_view v)
@@ -36,6 +38,7 @@ SettingsEffectAutoWhiteBalance::Options()
                       r.target.m_color = Color(red, green, blue, 0);
                   },
                   [](const S& s) { return s.m_color.b; })
+                  .Keeps<uint8_t>()
                   .Group(1)},
         {"m", T::OnTarget(Store(&S::m_m))},
     };

@@ -64,16 +64,19 @@ int RoundClamp(double value)
     return TruncateClamp(std::round(value), -100, 100);
 }
 
-// 180 stays 180; every other angle is wrapped into -180 .. 179. Computed in 64 bits, so the
-// whole 32-bit range wraps without overflow.
+// The hue's angles: -180 .. 180 stay; every other angle is wrapped by whole turns into
+// -180 .. 179. Computed in 64 bits, so the whole 32-bit range wraps without overflow.
+constexpr Range<int32_t> kHueRange{-180, 180};
+constexpr int32_t kHueTurn = 360;
+
 int32_t WrapHue(int32_t hue)
 {
-    if (hue == 180)
-        return 180;
-    long long wrapped = (static_cast<long long>(hue) + 180) % 360;
+    if (kHueRange.Contains(hue))
+        return hue;
+    long long wrapped = (static_cast<long long>(hue) - kHueRange.low) % kHueTurn;
     if (wrapped < 0)
-        wrapped += 360;
-    return static_cast<int32_t>(wrapped - 180);
+        wrapped += kHueTurn;
+    return static_cast<int32_t>(wrapped + kHueRange.low);
 }
 
 } // namespace
@@ -92,7 +95,8 @@ const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Optio
                            .Clamps(USER_RANGE)},
         {"hue", OptionTable<S>::Custom<int32_t>([](S& s, std::string_view v)
                                                 { s.m_hue = WrapHue(ParseValue<int32_t>(v)); },
-                                                &S::m_hue)},
+                                                &S::m_hue)
+                    .Wraps(kHueRange, kHueTurn)},
         {"gamma",
          Set(&S::SetGamma, [](const S& s) { return RoundClamp(GammaUserValue(s.m_gamma)); })
              .Clamps(USER_RANGE)},

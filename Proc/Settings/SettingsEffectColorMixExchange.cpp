@@ -32,12 +32,15 @@ SettingsEffectColorMixExchange::Options()
         {"intensity", T::OnTarget(Store(&S::m_intensity))},
         {"red", T::Custom<int>([](R& r, std::string_view v) { r.red = v; },
                                [](const S& s) { return s.m_color.r; })
+                    .Keeps<uint8_t>()
                     .Always()},
         {"green", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
                                  [](const S& s) { return s.m_color.g; })
+                      .Keeps<uint8_t>()
                       .Always()},
         {"blue", T::Custom<int>([](R& r, std::string_view v) { r.blue = v; },
                                 [](const S& s) { return s.m_color.b; })
+                     .Keeps<uint8_t>()
                      .Always()},
     };
     return table;

@@ -17,9 +17,12 @@ SettingsEffectColorSelect::Options()
     // The three components form one group; blue, the last, applies them when all are given.
     // Each keeps the low 8 bits of its integer, unchecked.
     static const T table{
-        {"r", T::Custom<int>([](R& r, std::string_view v) { r.red = v; }, &S::m_colorRed).Group(1)},
-        {"g",
-         T::Custom<int>([](R& r, std::string_view v) { r.green = v; }, &S::m_colorGreen).Group(1)},
+        {"r", T::Custom<int>([](R& r, std::string_view v) { r.red = v; }, &S::m_colorRed)
+                  .Keeps<uint8_t>()
+                  .Group(1)},
+        {"g", T::Custom<int>([](R& r, std::string_view v) { r.green = v; }, &S::m_colorGreen)
+                  .Keeps<uint8_t>()
+                  .Group(1)},
         {"b", T::Custom<int>(
                   [](R& r, std::string_view v)
                   {
@@ -31,6 +34,7 @@ SettingsEffectColorSelect::Options()
                       r.target.SetColor(red, green, blue);
                   },
                   &S::m_colorBlue)
+                  .Keeps<uint8_t>()
                   .Group(1)},
         {"angle", T::OnTarget(Store(&S::m_angle))},
         {"noise", T::OnTarget(Store(&S::m_noise))},

@@ -45,12 +45,13 @@ SettingsEffectFlyingObjects::Options()
                   &S::m_objectsCount)
                   .Clamps(OBJECTS_COUNT_RANGE)},
         {"s", Through<double>(&S::SetScale, &S::m_scale).Clamps(SCALE_RANGE)},
-        {"d", Through<int>(&S::SetMoveDirection, &S::m_moveDirection)},
+        {"d", Through<int>(&S::SetMoveDirection, &S::m_moveDirection).Wraps(ANGLE_RANGE, TURN)},
         {"v", Through<double>(&S::SetMoveSpeed, &S::m_moveSpeed).Clamps(SPEED_RANGE)},
-        {"a0", Through<int>(&S::SetStartAngle, &S::m_startAngle)},
-        {"ad", Through<int>(&S::SetAngleSpread, &S::m_angleSpread)},
+        {"a0", Through<int>(&S::SetStartAngle, &S::m_startAngle).Wraps(ANGLE_RANGE, TURN)},
+        {"ad", Through<int>(&S::SetAngleSpread, &S::m_angleSpread).Wraps(ANGLE_RANGE, TURN)},
         {"rv", Through<double>(&S::SetRotationSpeed, &S::m_rotationSpeed).Clamps(SPEED_RANGE)},
-        {"samax", Through<int>(&S::SetSwingAmplitude, &S::m_swingAmplitude)},
+        {"samax",
+         Through<int>(&S::SetSwingAmplitude, &S::m_swingAmplitude).Wraps(ANGLE_RANGE, TURN)},
         {"srv",
          Through<double>(&S::SetSwingRotationSpeed, &S::m_swingRotationSpeed).Clamps(SPEED_RANGE)},
         // The size changes only when both are given; the further values then become 1 and 1.
@@ -101,7 +102,7 @@ void SettingsEffectFlyingObjects::SetMoveDirection(int degrees)
 
 int32_t SettingsEffectFlyingObjects::ReduceAngle(int degrees)
 {
-    return (degrees % 360 + 360) % 360;
+    return (degrees % TURN + TURN) % TURN;
 }
 
 const InitialParams& SettingsEffectFlyingObjects::GetInitialParams(std::size_t index)

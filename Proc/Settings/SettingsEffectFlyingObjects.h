@@ -45,6 +45,9 @@ public:
     static constexpr Range<std::size_t> OBJECTS_COUNT_RANGE{1, PARAMS_COUNT};
     static constexpr Range<double> SCALE_RANGE{0.0, 2.0};
     static constexpr Range<double> SPEED_RANGE{0.0, 100500.0};
+    // Angles in whole degrees, wrapped by whole turns into 0 .. 359.
+    static constexpr int TURN = 360;
+    static constexpr Range<int> ANGLE_RANGE{0, TURN - 1};
 
     SettingsEffectFlyingObjects();
 

@@ -36,6 +36,7 @@ T::Col Component(std::optional<std::string_view> R::*slot, Color (S::*get)() con
 {
     return T::Custom<int>([slot](R& r, std::string_view v) { r.*slot = v; },
                           [get, component](const S& s) { return (s.*get)().*component; })
+        .Keeps<uint8_t>()
         .Group(group);
 }
 } // namespace
@@ -56,6 +57,7 @@ SettingsEffectHalfTone::Options()
                             r.target.m_backgroundColor = ColorOf(*r.rbg, *r.gbg, v);
                     },
                     [](const S& s) { return s.m_backgroundColor.b; })
+                    .Keeps<uint8_t>()
                     .Group(1)},
         {"rdot", Component(&R::rdot, &S::GetDotColor, &Color::r, 2)},
         {"gdot", Component(&R::gdot, &S::GetDotColor, &Color::g, 2)},
@@ -66,6 +68,7 @@ SettingsEffectHalfTone::Options()
                              r.target.m_dotColor = ColorOf(*r.rdot, *r.gdot, v);
                      },
                      [](const S& s) { return s.m_dotColor.b; })
+                     .Keeps<uint8_t>()
                      .Group(2)},
         {"colorsize", Field(&S::m_colourSize)},
         {"threshold", Field(&S::m_threshold)},

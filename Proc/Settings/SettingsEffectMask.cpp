@@ -25,6 +25,15 @@ double NumberOr(const std::optional<std::string_view>& text, double fallback)
     return text ? ParseValue<double>(*text) : fallback;
 }
 
+// What a non-empty option string that leaves a key out gives it.
+constexpr double kAbsentX = 0.0;
+constexpr double kAbsentY = 0.0;
+constexpr double kAbsentW = 1.0;
+constexpr double kAbsentH = 1.0;
+constexpr unsigned long kAbsentType = 0;
+constexpr unsigned long kAbsentShape = 0;
+constexpr unsigned long kAbsentMethod = 2;
+
 unsigned long CodeOr(const std::optional<std::string_view>& text, unsigned long fallback)
 {
     // A negative text reads as a huge code and falls back like any other code out of range.
@@ -61,31 +70,38 @@ const OptionTable<SettingsEffectMask::Reading, SettingsEffectMask>& SettingsEffe
     static const T table{
         {"x", T::Custom<double>([](R& r, std::string_view v) { r.x = v; },
                                 mask([](const S&, const FrameMask& m) { return m.transform.m6; }))
+                  .WhenAbsent(kAbsentX)
                   .Always()},
         {"y", T::Custom<double>([](R& r, std::string_view v) { r.y = v; },
                                 mask([](const S&, const FrameMask& m) { return m.transform.m7; }))
+                  .WhenAbsent(kAbsentY)
                   .Always()},
         {"w", T::Custom<double>([](R& r, std::string_view v) { r.w = v; },
                                 mask([](const S&, const FrameMask& m) { return m.transform.m0; }))
+                  .WhenAbsent(kAbsentW)
                   .Always()},
         {"h", T::Custom<double>([](R& r, std::string_view v) { r.h = v; },
                                 mask([](const S&, const FrameMask& m) { return m.transform.m4; }))
+                  .WhenAbsent(kAbsentH)
                   .Always()},
         {"type", T::Custom<unsigned long>([](R& r, std::string_view v) { r.type = v; },
                                           mask([](const S& s, const FrameMask&)
                                                { return static_cast<unsigned long>(s.m_type); }))
                      .Replaces(TYPE_RANGE, 0ul)
+                     .WhenAbsent(kAbsentType)
                      .Always()},
         {"shape", T::Custom<unsigned long>([](R& r, std::string_view v) { r.shape = v; },
                                            mask([](const S&, const FrameMask& m)
                                                 { return static_cast<unsigned long>(m.shape); }))
                       .Replaces(SHAPE_RANGE, 0ul)
+                      .WhenAbsent(kAbsentShape)
                       .Always()},
         {"method",
          T::Custom<unsigned long>([](R& r, std::string_view v) { r.method = v; },
                                   mask([](const S& s, const FrameMask&)
                                        { return static_cast<unsigned long>(s.m_method); }))
              .Clamps(METHOD_RANGE)
+             .WhenAbsent(kAbsentMethod)
              .Always()},
     };
     return table;
@@ -100,15 +116,15 @@ void SettingsEffectMask::Deserialize(const std::string& options)
               std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     Options().Deserialize(r, options);
     // Everything is converted before anything is stored.
-    const double x = NumberOr(r.x, 0.0);
-    const double y = NumberOr(r.y, 0.0);
-    const double w = NumberOr(r.w, 1.0);
-    const double h = NumberOr(r.h, 1.0);
-    unsigned long type = CodeOr(r.type, 0);
+    const double x = NumberOr(r.x, kAbsentX);
+    const double y = NumberOr(r.y, kAbsentY);
+    const double w = NumberOr(r.w, kAbsentW);
+    const double h = NumberOr(r.h, kAbsentH);
+    unsigned long type = CodeOr(r.type, kAbsentType);
     if (!TYPE_RANGE.Contains(type))
         type = 0;
-    const unsigned long method = METHOD_RANGE.Clamp(CodeOr(r.method, 2));
-    unsigned long shape = CodeOr(r.shape, 0);
+    const unsigned long method = METHOD_RANGE.Clamp(CodeOr(r.method, kAbsentMethod));
+    unsigned long shape = CodeOr(r.shape, kAbsentShape);
     if (!SHAPE_RANGE.Contains(shape))
         shape = 0;
 

@@ -23,6 +23,7 @@ T::Col Component(std::optional<std::string_view> R::*slot, uint8_t Color::*compo
 {
     return T::Custom<int>([slot](R& r, std::string_view v) { r.*slot = v; },
                           [component](const S& s) { return s.GetColor().*component; })
+        .Keeps<uint8_t>()
         .Group(1);
 }
 } // namespace
@@ -46,6 +47,7 @@ SettingsEffectNeonLamp::Options()
                       r.target.m_color = Color(red, green, blue, 255);
                   },
                   [](const S& s) { return s.m_color.b; })
+                  .Keeps<uint8_t>()
                   .Group(1)},
         {"intensity", T::FixedDouble([](R& r, std::string_view v)
                                      { r.target.SetIntensity(ParseValue<double>(v)); },

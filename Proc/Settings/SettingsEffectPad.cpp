@@ -32,9 +32,9 @@ const OptionTable<SettingsEffectPad::Reading, SettingsEffectPad>& SettingsEffect
         {"right", later(&R::right, [](const S& s) { return s.m_crop.right; }).Group(1)},
         {"top", later(&R::top, [](const S& s) { return s.m_crop.top; }).Group(1)},
         {"bottom", later(&R::bottom, [](const S& s) { return s.m_crop.bottom; }).Group(1)},
-        {"r", later(&R::r, [](const S& s) { return int{s.m_color.r}; }).Always()},
-        {"g", later(&R::g, [](const S& s) { return int{s.m_color.g}; }).Always()},
-        {"b", later(&R::b, [](const S& s) { return int{s.m_color.b}; }).Always()},
+        {"r", later(&R::r, [](const S& s) { return int{s.m_color.r}; }).Keeps<uint8_t>().Always()},
+        {"g", later(&R::g, [](const S& s) { return int{s.m_color.g}; }).Keeps<uint8_t>().Always()},
+        {"b", later(&R::b, [](const S& s) { return int{s.m_color.b}; }).Keeps<uint8_t>().Always()},
         {"gapx", later(&R::gapX, [](const S& s) { return s.m_gapX; })},
         {"gapy", later(&R::gapY, [](const S& s) { return s.m_gapY; })},
     };

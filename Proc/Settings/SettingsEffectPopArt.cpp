@@ -23,9 +23,7 @@ const OptionTable<SettingsEffectPopArt>& SettingsEffectPopArt::Options()
         {"nv", Store(&S::m_amountVertical)},
         {"nh", Store(&S::m_amountHorizontal)},
         // Unlike the library's usual flags, on only for exactly 1 (2 is off).
-        {"invert", OptionTable<S>::Custom<bool>([](S& s, std::string_view v)
-                                                { s.m_invert = ParseValue<int>(v) == 1; },
-                                                &S::m_invert)},
+        {"invert", Flag(&S::m_invert, 1, true)}, // on only for exactly 1
         {"resize", Store(&S::m_resize)},
         {"intensity", Store(&S::m_intensity)},
     };

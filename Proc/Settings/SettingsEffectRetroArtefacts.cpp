@@ -12,14 +12,9 @@ const OptionTable<SettingsEffectRetroArtefacts>& SettingsEffectRetroArtefacts::O
 {
     using S = SettingsEffectRetroArtefacts;
     // Unlike the library's usual flags, these two are on only for exactly 1 (2 is off).
-    const auto exactlyOne = [](bool S::*field)
-    {
-        return OptionTable<S>::Custom<bool>(
-            [field](S& s, std::string_view v) { s.*field = ParseValue<int>(v) == 1; }, field);
-    };
     static const OptionTable<S> table{
-        {"shake", exactlyOne(&S::m_shake)},
-        {"vignetting", exactlyOne(&S::m_vignetting)},
+        {"shake", Flag(&S::m_shake, 1, true)},
+        {"vignetting", Flag(&S::m_vignetting, 1, true)},
         {"grain", Store(&S::m_grain)},
         {"scratches", Store(&S::m_scratches)},
         {"rollerTrack", Store(&S::m_rollerTrack)},

@@ -25,6 +25,7 @@ T::Col Component(std::optional<std::string_view> R::*slot, uint8_t Color::*compo
 {
     return T::Custom<int>([slot](R& r, std::string_view v) { r.*slot = v; },
                           [component](const S& s) { return s.GetColor().*component; })
+        .Keeps<uint8_t>()
         .Group(1);
 }
 
@@ -60,6 +61,7 @@ SettingsEffectVignetteFilter::Options()
                       r.target.m_color = Color(red, green, blue, Byte(v));
                   },
                   [](const S& s) { return s.m_color.a; })
+                  .Keeps<uint8_t>()
                   .Group(1)},
         {"intensity", Field(&S::m_intensity)},
     };

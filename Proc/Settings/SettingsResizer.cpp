@@ -106,6 +106,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                                                { r.customMode = ParseValue<CustomModes>(v); },
                                                &S::m_customMode)
                             .Rejects(CUSTOM_MODE_RANGE)
+                            .WhenAbsent(HalfStretchCrop)
                             .Always()}, // absent, it is the first mode, not the default one
         {"scale", T::Custom<double>(
                       [](R& r, std::string_view v)

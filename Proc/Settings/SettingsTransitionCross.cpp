@@ -13,9 +13,7 @@ const OptionTable<SettingsTransitionCross>& SettingsTransitionCross::Options()
     using S = SettingsTransitionCross;
     static const OptionTable<S> table{
         // Any positive integer is true; zero and negative ones are false.
-        {"cross", OptionTable<S>::Custom<bool>([](S& s, std::string_view v)
-                                               { s.m_cross2 = ParseValue<int>(v) > 0; },
-                                               &S::m_cross2)},
+        {"cross", Flag(&S::m_cross2)},
     };
     return table;
 }

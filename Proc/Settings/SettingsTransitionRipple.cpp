@@ -27,14 +27,17 @@ SettingsTransitionRipple::Options()
         {"ampl",
          T::Custom<int>([](R& r, std::string_view v) { r.target.SetAmplitude(ParseValue<int>(v)); },
                         &S::m_amplitude)
+             .Keeps<unsigned int>()
              .Clamps(AMPLITUDE_RANGE)},
         {"period",
          T::Custom<int>([](R& r, std::string_view v) { r.target.SetPeriod(ParseValue<int>(v)); },
                         &S::m_period)
+             .Keeps<unsigned int>()
              .Clamps(PERIOD_RANGE)},
         {"n",
          T::Custom<int>([](R& r, std::string_view v) { r.target.SetWaveCount(ParseValue<int>(v)); },
                         &S::m_waveCount)
+             .Keeps<unsigned int>()
              .Clamps(WAVE_COUNT_RANGE)},
         {"x", T::Custom<double>([](R& r, std::string_view v) { r.x = v; },
                                 [](const S& s) { return s.m_point.x; })

@@ -11,8 +11,18 @@ namespace Korvel::Proc
 
 namespace
 {
-// The versions the shader templates support.
+// The versions the shader templates support, consecutive.
 const std::set<int> VERSIONS{0};
+
+// The versions as a range: any other value becomes the smallest.
+Range<int> VersionRange()
+{
+    const int low = *VERSIONS.begin();
+    const int high = *VERSIONS.rbegin();
+    KORVEL_REQUIRE(static_cast<std::size_t>(high - low) + 1 == VERSIONS.size(), SettingsException,
+                   "The shader template versions are not consecutive");
+    return {low, high};
+}
 } // namespace
 
 const OptionTable<ShaderTemplateSettings>& ShaderTemplateSettings::Options()
@@ -20,14 +30,16 @@ const OptionTable<ShaderTemplateSettings>& ShaderTemplateSettings::Options()
     using S = ShaderTemplateSettings;
     using T = OptionTable<S>;
     static const T table{
-        {"v", Set(&S::SetVersion, &S::GetVersion)},
+        {"v", Set(&S::SetVersion, &S::GetVersion).Replaces(VersionRange(), *VERSIONS.begin())},
         {"s", Store(&S::m_shader)},
         // After "s": a file that can be read wins. The path is not kept, so nothing is written
         // back for it; the text it gave is written as "s".
         {"sf", T::Custom<std::string>([](S& s, std::string_view v)
                                       { s.LoadShader(Core::Utils::RemoveQuotes(v)); },
                                       [](const S&) { return std::optional<std::string>(); })},
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Clamps(INTENSITY_RANGE)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
+                          .Clamps(INTENSITY_RANGE)
+                          .Means(NO_INTENSITY, "unset")},
     };
     return table;
 }
