@@ -367,6 +367,8 @@ TEST(SubtitleDrawer, PlacementOfBoxesLargerThanTheFrameEmptyBoxesAndHugeValues)
         {"relative wide box at 0", R, 0, 0, 0, 100, wide, 0},       // p = -75 < 0
         {"relative wide box at 100", R, 0, 100, 0, 100, wide, -50}, // -51 toward zero to even
         {"relative wide box at 50", R, 0, 50, 0, 100, wide, 0},     // p = -25 < 0
+        // p = 0 is not below 0, and lies beyond W - w: the far edge, not 0.
+        {"relative wide box at 75", R, 0, 75, 0, 100, wide, -50},
         // right < left is an empty box: placed as if it had no width.
         {"empty box centred", A, 0, 0, 0, 1920, {200, 100, 0, 0}, 960},
         {"empty box far edge", A, 2, 0, 0, 1920, {200, 100, 0, 0}, 1920},
