@@ -3,6 +3,7 @@
 // contrast and white balance.
 
 #include "ReadCheck.h"
+#include "RoundTrip.h"
 #include "TestSupport.h"
 
 #include <Proc/Settings/SettingsEffectAutoContrast.h>
@@ -134,6 +135,18 @@ TEST(EnhanceAnalyses, ContrastTablesFromHandWorkedHistograms)
              return h;
          }(),
          {{0, 1}, {11, 12}, {100, 102}, {200, 203}, {253, 255}, {255, 255}}},
+        // Pixels at level 0 are remapped too. Once: lo 0, hi 200, 0 -> 1, 200 -> 202. Remapped:
+        // lo 1, hi 202, width 201, centre 101, scale 1.0041095..., offset 1.35.
+        {"level 0, twice",
+         2,
+         []
+         {
+             Histogram h{};
+             h[0] = 1;
+             h[200] = 1;
+             return h;
+         }(),
+         {{0, 1}, {1, 2}, {10, 11}, {50, 52}, {200, 202}, {255, 255}}},
     };
     for (const auto& c : cases)
     {
@@ -201,6 +214,9 @@ TEST(EnhanceAnalyses, SaturationFallsFromOnePointOneToPointNine)
         {208, 128, 0, 0, 0.9},             // d 80
         {128, 128, -80, 0, 0.9},           // the offset moves the low clip point to 48
         {128, 128, 0, 47, 1.1},            // d 47 through the offset
+        {128, 128, 60, 0, 1.025},          // the first offset moves the high clip point to 188
+        {128, 128, 0, 60, 1.025},          // the second offset moves the high clip point to 188
+        {128, 128, 0, -60, 1.025},         // the second offset moves the low clip point to 68
         {100, 120, 28, 8, 1.1},            // both land on 128
         {128, 128, INT_MAX, INT_MIN, 0.9}, // no overflow: d is huge
     };
@@ -373,6 +389,9 @@ TEST(MagicEnhance, ComparesOnlyTheManualValuesThatApply)
          [](Enhance& s) { s.SetAutomaticWhiteBalance(2); }, false},
         {"saturation within 0.001", [](Enhance&) {}, [](Enhance& s) { s.SetSaturation(1.0009); },
          true},
+        // 0.001 - 0 is exactly the tolerance, which is included.
+        {"saturation exactly 0.001 apart", [](Enhance& s) { s.SetSaturation(0.0); },
+         [](Enhance& s) { s.SetSaturation(0.001); }, true},
         {"saturation beyond 0.001", [](Enhance&) {}, [](Enhance& s) { s.SetSaturation(1.0011); },
          false},
         {"saturation, automatic", [](Enhance& s) { s.SetSaturationForce(2); },
@@ -492,6 +511,30 @@ TEST(AutoWhiteBalance, ColourOnlyWithAllThreeComponents)
             {"r=1:g=2:b=99999999999", {}, Fails::OutOfRange},
         },
         WhiteBalanceOf);
+}
+
+// A colour is read only with all three components, so it is written whole when any one differs
+// from the default object's.
+TEST(AutoWhiteBalance, TheColourIsWrittenWholeWhenOneComponentDiffers)
+{
+    const struct
+    {
+        const char* options;
+        const char* written;
+    } cases[] = {
+        {"r=5:g=0:b=0", "r=5:g=0:b=0"},
+        {"r=0:g=5:b=0", "r=0:g=5:b=0"},
+        {"r=0:g=0:b=5", "r=0:g=0:b=5"},
+        {"m=3", "m=3"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.options);
+        SettingsEffectAutoWhiteBalance s;
+        s.Deserialize(c.options);
+        EXPECT_EQ(WriteOptions(s), c.written);
+        EXPECT_EQ(Korvel::Test::RoundTripFailure(s), "");
+    }
 }
 
 TEST(AutoWhiteBalance, ComparesTheFourBytesAndM)
