@@ -502,6 +502,7 @@ TEST(AutoWhiteBalance, ColourOnlyWithAllThreeComponents)
             {"r=300:g=-1:b=256", {{"r", 44}, {"g", 255}, {"b", 0}}}, // the low 8 bits
             {"r=1:g=2", {}, Fails::No, "", "r=10:g=20:b=30"},
             {"g=2:b=3", {}},
+            {"r=1:b=3", {}, Fails::No, "", "r=10:g=20:b=30"},
             {"m=-7", {{"m", -7}}},
             // Alpha becomes 0 with the colour.
             {"r=1:g=2:b=3", {{"r", 1}, {"g", 2}, {"b", 3}, {"a", 0}}},
