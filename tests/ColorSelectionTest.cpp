@@ -411,6 +411,7 @@ TEST(PopArt, ReadsItsTenKeysInOrder)
         PopArtOf);
 }
 
+// INT_MAX as a float is 2^31, the first product that does not fit an int.
 TEST(PopArt, LevelsScaleWithTheIntensity)
 {
     const struct
@@ -419,8 +420,11 @@ TEST(PopArt, LevelsScaleWithTheIntensity)
         float intensity;
         int used;
     } cases[] = {
-        {4, 0.4f, 1}, {4, 0.5f, 2}, {10, 1.f, 10},           {10, 0.29f, 2}, {3, 0.6f, 1},
-        {-5, 1.f, 1}, {4, NAN, 1},  {INT_MAX, 2.f, INT_MAX}, {7, 0.99f, 6},
+        {4, 0.4f, 1},  {4, 0.5f, 2},
+        {10, 1.f, 10}, {10, 0.29f, 2},
+        {3, 0.6f, 1},  {-5, 1.f, 1},
+        {4, NAN, 1},   {INT_MAX, 2.f, INT_MAX},
+        {7, 0.99f, 6}, {INT_MAX, 1.f, INT_MAX},
     };
     for (const auto& c : cases)
     {
