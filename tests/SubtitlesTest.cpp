@@ -345,6 +345,7 @@ TEST(SubtitleDrawer, PlacementByHand)
         {"aligned centre plus an odd offset", A, 0, 0, 3, 1920, box, 911},
         {"aligned near edge", A, 1, 0, 5, 1920, box, 5},
         {"aligned far edge", A, 2, 0, -1, 1920, box, 1818},
+        {"far edge of a box away from 0", A, 2, 0, 0, 1920, {20, 121, 0, 0}, 1819},
         {"aligned keeps the box position", A, 3, 0, 2, 1920, {33, 134, 0, 0}, 35},
         {"unknown alignment is the near edge", A, 9, 0, 4, 1920, box, 4},
         {"unknown mode", static_cast<Drawer::PositioningMode>(5), 0, 50, 4, 1920, box, 0},
