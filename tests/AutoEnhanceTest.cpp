@@ -268,6 +268,23 @@ TEST(EnhanceAnalyses, WhiteBalancePushesTheMeansTowardTheCentre)
         {"even", Even(110, 130, 3), Even(130, 150, 3), 6, -9},
         // Both centred: nothing to correct.
         {"centred", Single(128, 900), Single(128, 900), 0, 0},
+        // One pixel each: the means are the levels themselves; spread 0, factor 224 / 256:
+        // 28 * 0.875 + 0.5 = 25.
+        {"one pixel each", Single(100, 1), Single(100, 1), 25, 25},
+        // Pixels at level 0 count in the first's total: 2 pixels, mean 100. Spread 200,
+        // factor 24 / 256: 28 * 0.09375 + 0.5 = 3.125 -> 3.
+        {"level 0 counts",
+         []
+         {
+             Histogram h{};
+             h[0] = 1;
+             h[200] = 1;
+             return h;
+         }(),
+         Single(128, 2), 3, 0},
+        // The high clip point of a histogram at level 0 is 0: spread (2 + 2) / 2 = 2, factor
+        // 222 / 256; 128 * 0.8671875 + 0.5 = 111.5 -> 111, 126 * 0.8671875 + 0.5 -> 109.
+        {"clip points at level 0", Single(0, 1), Single(2, 1), 111, 109},
         // Spread 230 is beyond 224: factor 0.
         {"spread wide", Even(10, 240, 1), Single(128, 231), 0, 0},
         // An 8K frame at level 200: the weighted sum passes 2^32, the mean is still 200.
