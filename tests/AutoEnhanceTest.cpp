@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -74,11 +75,15 @@ Enhance::WhiteBalanceFunction WhiteBalance()
     return s.GetCustomWhiteBalance();
 }
 
+// The table a contrast analysis fills, which writes its 256 entries and nothing beyond them.
 Table ContrastTable(uint32_t force, const Histogram& h)
 {
+    std::array<unsigned char, 257> guarded;
+    guarded.fill(0xAB);
+    Contrast(force)(h.data(), guarded.data());
+    EXPECT_EQ(guarded[256], 0xAB) << "written beyond the table";
     Table table;
-    table.fill(0xAB);
-    Contrast(force)(h.data(), table.data());
+    std::copy(guarded.begin(), guarded.begin() + 256, table.begin());
     return table;
 }
 
@@ -117,6 +122,18 @@ TEST(EnhanceAnalyses, ContrastTablesFromHandWorkedHistograms)
              Histogram h{};
              h[10] = 1;
              h[200] = 100;
+             return h;
+         }(),
+         {{0, 1}, {11, 12}, {100, 102}, {200, 202}, {255, 255}}},
+        // 16383 pixels, one short of 16384: the threshold is still 0, so the single pixel at
+        // level 10 is the low clip point.
+        {"one pixel short of the threshold",
+         1,
+         []
+         {
+             Histogram h{};
+             h[10] = 1;
+             h[200] = 16382;
              return h;
          }(),
          {{0, 1}, {11, 12}, {100, 102}, {200, 202}, {255, 255}}},
