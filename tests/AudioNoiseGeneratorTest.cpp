@@ -126,8 +126,14 @@ TEST(AudioSpeechDenoiser, AModelFileAlwaysReplacesModelData)
     EXPECT_TRUE(ThrowsWith<SettingsException>(
         [&] { WriteOptions(denoiser); },
         "Can't write a model held in memory: the option string names a model file"));
-    // Nor has a duration beyond 32 bits of milliseconds.
+    // Nor has a duration beyond 32 bits of milliseconds; the longest one that fits is written.
     Denoiser longChunks;
+    longChunks.SetDuration(milliseconds(2147483647));
+    EXPECT_EQ(WriteOptions(longChunks), "duration=2147483647");
+    longChunks.SetDuration(milliseconds(2147483648LL));
+    EXPECT_TRUE(ThrowsWith<SettingsException>(
+        [&] { WriteOptions(longChunks); },
+        "Can't write a duration of 2147483648 ms: the option string holds 32 bits"));
     longChunks.SetDuration(milliseconds(3000000000LL));
     EXPECT_TRUE(ThrowsWith<SettingsException>(
         [&] { WriteOptions(longChunks); },

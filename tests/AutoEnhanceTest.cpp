@@ -3,6 +3,7 @@
 // contrast and white balance.
 
 #include "ReadCheck.h"
+#include "RoundTrip.h"
 #include "TestSupport.h"
 
 #include <Proc/Settings/SettingsEffectAutoContrast.h>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -73,11 +75,15 @@ Enhance::WhiteBalanceFunction WhiteBalance()
     return s.GetCustomWhiteBalance();
 }
 
+// The table a contrast analysis fills, which writes its 256 entries and nothing beyond them.
 Table ContrastTable(uint32_t force, const Histogram& h)
 {
+    std::array<unsigned char, 257> guarded;
+    guarded.fill(0xAB);
+    Contrast(force)(h.data(), guarded.data());
+    EXPECT_EQ(guarded[256], 0xAB) << "written beyond the table";
     Table table;
-    table.fill(0xAB);
-    Contrast(force)(h.data(), table.data());
+    std::copy(guarded.begin(), guarded.begin() + 256, table.begin());
     return table;
 }
 
@@ -119,6 +125,18 @@ TEST(EnhanceAnalyses, ContrastTablesFromHandWorkedHistograms)
              return h;
          }(),
          {{0, 1}, {11, 12}, {100, 102}, {200, 202}, {255, 255}}},
+        // 16383 pixels, one short of 16384: the threshold is still 0, so the single pixel at
+        // level 10 is the low clip point.
+        {"one pixel short of the threshold",
+         1,
+         []
+         {
+             Histogram h{};
+             h[10] = 1;
+             h[200] = 16382;
+             return h;
+         }(),
+         {{0, 1}, {11, 12}, {100, 102}, {200, 202}, {255, 255}}},
         // 32768 pixels: threshold 2. Bin 10 (2) does not pass it, bin 11 does; from the top,
         // bin 250 (2) does not, bin 200 does. lo 11, hi 200: width 189, centre 105,
         // scale 1.00684931..., offset 1.15.
@@ -134,6 +152,18 @@ TEST(EnhanceAnalyses, ContrastTablesFromHandWorkedHistograms)
              return h;
          }(),
          {{0, 1}, {11, 12}, {100, 102}, {200, 203}, {253, 255}, {255, 255}}},
+        // Pixels at level 0 are remapped too. Once: lo 0, hi 200, 0 -> 1, 200 -> 202. Remapped:
+        // lo 1, hi 202, width 201, centre 101, scale 1.0041095..., offset 1.35.
+        {"level 0, twice",
+         2,
+         []
+         {
+             Histogram h{};
+             h[0] = 1;
+             h[200] = 1;
+             return h;
+         }(),
+         {{0, 1}, {1, 2}, {10, 11}, {50, 52}, {200, 202}, {255, 255}}},
     };
     for (const auto& c : cases)
     {
@@ -201,6 +231,9 @@ TEST(EnhanceAnalyses, SaturationFallsFromOnePointOneToPointNine)
         {208, 128, 0, 0, 0.9},             // d 80
         {128, 128, -80, 0, 0.9},           // the offset moves the low clip point to 48
         {128, 128, 0, 47, 1.1},            // d 47 through the offset
+        {128, 128, 60, 0, 1.025},          // the first offset moves the high clip point to 188
+        {128, 128, 0, 60, 1.025},          // the second offset moves the high clip point to 188
+        {128, 128, 0, -60, 1.025},         // the second offset moves the low clip point to 68
         {100, 120, 28, 8, 1.1},            // both land on 128
         {128, 128, INT_MAX, INT_MIN, 0.9}, // no overflow: d is huge
     };
@@ -252,6 +285,23 @@ TEST(EnhanceAnalyses, WhiteBalancePushesTheMeansTowardTheCentre)
         {"even", Even(110, 130, 3), Even(130, 150, 3), 6, -9},
         // Both centred: nothing to correct.
         {"centred", Single(128, 900), Single(128, 900), 0, 0},
+        // One pixel each: the means are the levels themselves; spread 0, factor 224 / 256:
+        // 28 * 0.875 + 0.5 = 25.
+        {"one pixel each", Single(100, 1), Single(100, 1), 25, 25},
+        // Pixels at level 0 count in the first's total: 2 pixels, mean 100. Spread 200,
+        // factor 24 / 256: 28 * 0.09375 + 0.5 = 3.125 -> 3.
+        {"level 0 counts",
+         []
+         {
+             Histogram h{};
+             h[0] = 1;
+             h[200] = 1;
+             return h;
+         }(),
+         Single(128, 2), 3, 0},
+        // The high clip point of a histogram at level 0 is 0: spread (2 + 2) / 2 = 2, factor
+        // 222 / 256; 128 * 0.8671875 + 0.5 = 111.5 -> 111, 126 * 0.8671875 + 0.5 -> 109.
+        {"clip points at level 0", Single(0, 1), Single(2, 1), 111, 109},
         // Spread 230 is beyond 224: factor 0.
         {"spread wide", Even(10, 240, 1), Single(128, 231), 0, 0},
         // An 8K frame at level 200: the weighted sum passes 2^32, the mean is still 200.
@@ -373,6 +423,9 @@ TEST(MagicEnhance, ComparesOnlyTheManualValuesThatApply)
          [](Enhance& s) { s.SetAutomaticWhiteBalance(2); }, false},
         {"saturation within 0.001", [](Enhance&) {}, [](Enhance& s) { s.SetSaturation(1.0009); },
          true},
+        // 0.001 - 0 is exactly the tolerance, which is included.
+        {"saturation exactly 0.001 apart", [](Enhance& s) { s.SetSaturation(0.0); },
+         [](Enhance& s) { s.SetSaturation(0.001); }, true},
         {"saturation beyond 0.001", [](Enhance&) {}, [](Enhance& s) { s.SetSaturation(1.0011); },
          false},
         {"saturation, automatic", [](Enhance& s) { s.SetSaturationForce(2); },
@@ -483,6 +536,7 @@ TEST(AutoWhiteBalance, ColourOnlyWithAllThreeComponents)
             {"r=300:g=-1:b=256", {{"r", 44}, {"g", 255}, {"b", 0}}}, // the low 8 bits
             {"r=1:g=2", {}, Fails::No, "", "r=10:g=20:b=30"},
             {"g=2:b=3", {}},
+            {"r=1:b=3", {}, Fails::No, "", "r=10:g=20:b=30"},
             {"m=-7", {{"m", -7}}},
             // Alpha becomes 0 with the colour.
             {"r=1:g=2:b=3", {{"r", 1}, {"g", 2}, {"b", 3}, {"a", 0}}},
@@ -492,6 +546,30 @@ TEST(AutoWhiteBalance, ColourOnlyWithAllThreeComponents)
             {"r=1:g=2:b=99999999999", {}, Fails::OutOfRange},
         },
         WhiteBalanceOf);
+}
+
+// A colour is read only with all three components, so it is written whole when any one differs
+// from the default object's.
+TEST(AutoWhiteBalance, TheColourIsWrittenWholeWhenOneComponentDiffers)
+{
+    const struct
+    {
+        const char* options;
+        const char* written;
+    } cases[] = {
+        {"r=5:g=0:b=0", "r=5:g=0:b=0"},
+        {"r=0:g=5:b=0", "r=0:g=5:b=0"},
+        {"r=0:g=0:b=5", "r=0:g=0:b=5"},
+        {"m=3", "m=3"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.options);
+        SettingsEffectAutoWhiteBalance s;
+        s.Deserialize(c.options);
+        EXPECT_EQ(WriteOptions(s), c.written);
+        EXPECT_EQ(Korvel::Test::RoundTripFailure(s), "");
+    }
 }
 
 TEST(AutoWhiteBalance, ComparesTheFourBytesAndM)

@@ -190,6 +190,7 @@ TEST(ColorChannelMixer, IdentityAndEqualityWithinAThousandth)
         bool equal;
     } cases[] = {
         {Matrix4::Red, Matrix4::Red, 0.0009, true},
+        {Matrix4::Red, Matrix4::Red, -0.0011, false}, // the first element counts too
         {Matrix4::Red, Matrix4::Green, 0.001, false},
         {Matrix4::Alpha, Matrix4::Blue, -0.0009, true},
         {Matrix4::Alpha, Matrix4::Blue, -0.0011, false},

@@ -79,6 +79,7 @@ TEST(ColorCurves, PointsCompareWithinTheirToleranceAndDomainsExactly)
         {{0.5f, 1.f}, {0.50009f, 1.f}, true},
         {{0.5f, 1.f}, {0.5001f, 1.f}, false},
         {{0.5f, 1.f}, {0.49991f, 1.f}, true},
+        {{0.0001f, 1.f}, {0.f, 1.f}, false},  // exactly the tolerance apart: not within it
         {{0.f, 1.f}, {0.f, 1.f, 1.f}, false}, // lengths differ
         {{}, {}, true},
         {{NAN, 1.f}, {NAN, 1.f}, false},

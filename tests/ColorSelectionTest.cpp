@@ -2,6 +2,7 @@
 // exchange and field, inversion, negation, posterization, pop art and retro colours.
 
 #include "ReadCheck.h"
+#include "RoundTrip.h"
 #include "TestSupport.h"
 
 #include <LUT/LUTTable.h>
@@ -189,6 +190,8 @@ TEST(ColorSelect, ColourOnlyWithAllThreeThenTheSelection)
             {"", {}},
             {"r=256:g=-1:b=7", {{"r", 0}, {"g", 255}, {"b", 7}}}, // the low 8 bits
             {"r=1:g=2", {}, Fails::No, "", "r=10:g=20:b=30"},
+            {"r=1:b=3", {}, Fails::No, "", "r=10:g=20:b=30"},
+            {"g=2:b=3", {}, Fails::No, "", "r=10:g=20:b=30"},
             {"angle=45:noise=0.1:harshness=0.2:transparency=0.3:intensity=0.5",
              {{"angle", 45},
               {"noise", 0.1},
@@ -202,6 +205,15 @@ TEST(ColorSelect, ColourOnlyWithAllThreeThenTheSelection)
              Fails::InvalidArgument},
         },
         SelectOf);
+    // Read only whole, the colour is written whole when any one component differs.
+    for (const char* colour : {"r=5:g=0:b=0", "r=0:g=5:b=0", "r=0:g=0:b=5"})
+    {
+        SCOPED_TRACE(colour);
+        SettingsEffectColorSelect written;
+        written.Deserialize(colour);
+        EXPECT_EQ(WriteOptions(written), colour);
+        EXPECT_EQ(Korvel::Test::RoundTripFailure(written), "");
+    }
     SettingsEffectColorSelect s;
     s.SetParams(10, 0.5, 0.25, 0.125);
     EXPECT_EQ(SelectOf(s).at("angle"), 10);
@@ -399,6 +411,7 @@ TEST(PopArt, ReadsItsTenKeysInOrder)
         PopArtOf);
 }
 
+// INT_MAX as a float is 2^31, the first product that does not fit an int.
 TEST(PopArt, LevelsScaleWithTheIntensity)
 {
     const struct
@@ -407,8 +420,11 @@ TEST(PopArt, LevelsScaleWithTheIntensity)
         float intensity;
         int used;
     } cases[] = {
-        {4, 0.4f, 1}, {4, 0.5f, 2}, {10, 1.f, 10},           {10, 0.29f, 2}, {3, 0.6f, 1},
-        {-5, 1.f, 1}, {4, NAN, 1},  {INT_MAX, 2.f, INT_MAX}, {7, 0.99f, 6},
+        {4, 0.4f, 1},  {4, 0.5f, 2},
+        {10, 1.f, 10}, {10, 0.29f, 2},
+        {3, 0.6f, 1},  {-5, 1.f, 1},
+        {4, NAN, 1},   {INT_MAX, 2.f, INT_MAX},
+        {7, 0.99f, 6}, {INT_MAX, 1.f, INT_MAX},
     };
     for (const auto& c : cases)
     {

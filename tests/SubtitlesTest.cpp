@@ -345,6 +345,7 @@ TEST(SubtitleDrawer, PlacementByHand)
         {"aligned centre plus an odd offset", A, 0, 0, 3, 1920, box, 911},
         {"aligned near edge", A, 1, 0, 5, 1920, box, 5},
         {"aligned far edge", A, 2, 0, -1, 1920, box, 1818},
+        {"far edge of a box away from 0", A, 2, 0, 0, 1920, {20, 121, 0, 0}, 1819},
         {"aligned keeps the box position", A, 3, 0, 2, 1920, {33, 134, 0, 0}, 35},
         {"unknown alignment is the near edge", A, 9, 0, 4, 1920, box, 4},
         {"unknown mode", static_cast<Drawer::PositioningMode>(5), 0, 50, 4, 1920, box, 0},
@@ -367,6 +368,8 @@ TEST(SubtitleDrawer, PlacementOfBoxesLargerThanTheFrameEmptyBoxesAndHugeValues)
         {"relative wide box at 0", R, 0, 0, 0, 100, wide, 0},       // p = -75 < 0
         {"relative wide box at 100", R, 0, 100, 0, 100, wide, -50}, // -51 toward zero to even
         {"relative wide box at 50", R, 0, 50, 0, 100, wide, 0},     // p = -25 < 0
+        // p = 0 is not below 0, and lies beyond W - w: the far edge, not 0.
+        {"relative wide box at 75", R, 0, 75, 0, 100, wide, -50},
         // right < left is an empty box: placed as if it had no width.
         {"empty box centred", A, 0, 0, 0, 1920, {200, 100, 0, 0}, 960},
         {"empty box far edge", A, 2, 0, 0, 1920, {200, 100, 0, 0}, 1920},
