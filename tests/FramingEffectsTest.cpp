@@ -233,6 +233,19 @@ TEST(CropAndBorder, EmptinessAndEquality)
         b.SetColor(color);
         return b;
     };
+    // Relative margins on every side: all four count, by their absolute values.
+    const auto sides = [](double left, double right, double top, double bottom)
+    {
+        B b;
+        b.SetRelative(1);
+        CropInfoF margins;
+        margins.left = left;
+        margins.right = right;
+        margins.top = top;
+        margins.bottom = bottom;
+        b.SetRelativeMargins(margins);
+        return b;
+    };
     struct Empty
     {
         B border;
@@ -243,7 +256,13 @@ TEST(CropAndBorder, EmptinessAndEquality)
                                              {border(1, Crop(9, 9, 9, 9), 0.000001), true},
                                              {border(1, Crop(0, 0, 0, 0), -0.000001), true},
                                              {border(1, Crop(0, 0, 0, 0), 0.0001), false},
-                                             {border(-1, Crop(0, 0, 0, 0), 0.0001), false}})
+                                             {border(-1, Crop(0, 0, 0, 0), 0.0001), false},
+                                             {sides(1e-5, 0, 0, 0), false}, // strictly below
+                                             {sides(0, 0.0001, 0, 0), false},
+                                             {sides(0, 0, -0.0001, 0), false},
+                                             {sides(0, 0, 0, 0.0001), false},
+                                             {sides(3e-6, -3e-6, 3e-6, 0), true},
+                                             {sides(3e-6, 3e-6, -3e-6, 3e-6), false}})
         EXPECT_EQ(c.border.IsEmpty(), c.empty) << c.border.GetRelative();
 
     // The margins not in use do not count; relative ones compare within 1e-5.
