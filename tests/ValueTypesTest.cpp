@@ -105,8 +105,15 @@ TEST(CropInfo, CombinesRectangles)
 
     CropInfo p{5, 6, 5, 6};
     p.Apart(9, 2);
+    EXPECT_EQ(p.left, 5u);
     EXPECT_EQ(p.right, 10u);
     EXPECT_EQ(p.top, 2u);
+    EXPECT_EQ(p.bottom, 6u);
+    p.Apart(1, 8);
+    EXPECT_EQ(p.left, 1u);
+    EXPECT_EQ(p.right, 10u);
+    EXPECT_EQ(p.top, 2u);
+    EXPECT_EQ(p.bottom, 9u);
     EXPECT_EQ((CropInfo{0, 10, 0, 10}.Diff(CropInfo{2, 7, 1, 10})), 6u);
     // Differences are taken as signed 32-bit values, also at the extremes.
     EXPECT_EQ((CropInfo{0, 0, 0, 0}.Diff(CropInfo{0x80000000u, 0, 0, 0})), 0x80000000u);
@@ -136,6 +143,19 @@ TEST(CropInfoF, EqualityToleratesASumBelowOneHundredThousandth)
     CropInfoF a{1, 2, 1, 2};
     a.Align(CropInfoF{0, 0, 0, 5});
     EXPECT_EQ(a, (CropInfoF{1, 2, 0, 5}));
+    a.Align(CropInfoF{0.5, 3, 2, 2}); // empty vertically: only the columns grow
+    EXPECT_EQ(a, (CropInfoF{0.5, 3, 0, 5}));
+
+    // The same combinations as the integer rectangle, in double.
+    EXPECT_EQ((CropInfoF{0, 10, 0, 10}.Diff(CropInfoF{2, 7, 1, 10.5})), 6.5);
+    EXPECT_EQ((CropInfoF{0, 10, 5, 10}.Union(CropInfoF{20, 30, 0, 8})), (CropInfoF{0, 30, 0, 10}));
+    EXPECT_EQ((CropInfoF{0, 10, 5, 10}.Intersection(CropInfoF{20, 30, 0, 8})),
+              (CropInfoF{20, 10, 5, 8}));
+    CropInfoF p{5, 6, 5, 6};
+    p.Apart(9.5, 2.25);
+    EXPECT_EQ(p, (CropInfoF{5, 10.5, 2.25, 6}));
+    p.Apart(1, 8);
+    EXPECT_EQ(p, (CropInfoF{1, 10.5, 2.25, 9}));
 }
 
 TEST(RelativePoint, AnchorsClampsAndConvertsToPixels)
