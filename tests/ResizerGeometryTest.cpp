@@ -443,6 +443,18 @@ const std::vector<GeometryCase>& Cases()
          {3, 100, 1, 1},
          {},
          Margins(0, 2, 0, 0)},
+        // Three columns are not fewer than three: r = 7 / 128, w1 = trunc(3.5) = 3 stays, and
+        // 3 < 3 = out.w is false, so tH = h1 = trunc(3 / r) = 54; d = -10: p = 5.
+        {"LetterboxThreeColumnsWide",
+         [](S& s)
+         {
+             s.SetCustomMode(S::Letterbox, {3, 64, 1, 1});
+             s.SetOddWidthAllowed(true);
+         },
+         {7, 128, 1, 1},
+         {3, 64, 1, 1},
+         {},
+         Margins(0, 2, 4, 6)},
         // As in LetterboxNarrowerThanThreeColumns: w1 = 2 < 3 = out.w, so tH = h1 = 300;
         // d = 200: c = (200 * 1000 / 300 + 1) / 2 = 333, the extra pixel at the bottom.
         {"CropNarrowerThanThreeColumns",
@@ -454,6 +466,17 @@ const std::vector<GeometryCase>& Cases()
          {10, 1000, 1, 1},
          {3, 100, 1, 1},
          Margins(0, 0, 332, 334),
+         Margins(0, 2, 0, 0)},
+        // As in LetterboxThreeColumnsWide: w1 = 3 is not below out.w = 3, so tH = out.h.
+        {"CropThreeColumnsWide",
+         [](S& s)
+         {
+             s.SetCustomMode(S::Crop, {3, 64, 1, 1});
+             s.SetOddWidthAllowed(true);
+         },
+         {7, 128, 1, 1},
+         {3, 64, 1, 1},
+         {},
          Margins(0, 2, 0, 0)},
         // r = 16 / 9: w1 = 1920, h1 = 607: tW = 1920, tH = 1080; d = 840: c = 420.
         {"CropSides",
