@@ -70,6 +70,9 @@ TEST(Color, StudioRangeLumaAndChroma)
              Case{Color(205, 200, 128, 255), 181, 96, 135},
              Case{Color(254, 254, 128, 255), 221, 73, 136},
              Case{Color(55, 2, 254, 255), 55, 230, 133},
+             Case{Color(5, 20, 254, 255), 52, 232, 105}, // and in u's or v's own divisor
+             Case{Color(1, 209, 64, 255), 127, 96, 48},
+             Case{Color(0, 255, 255, 255), 169, 165, 16}, // v's sum is exactly -112 x 255000
          })
     {
         EXPECT_EQ(c.color.y(), c.y) << c.color;
