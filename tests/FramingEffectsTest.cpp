@@ -425,6 +425,10 @@ TEST(Watermark, AlphaAtATime)
         {"blink with on 0",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(77, 0, 10); },
          {{-1, 0}, {0, 0}, {5, 0}}},
+        // The shortest blink: on 1 is blink mode.
+        {"blink with on 1",
+         [](SettingsEffectWatermark& m) { m.SetParamsBlink(77, 1, 3); },
+         {{0, 77}, {1, 0}, {3, 0}, {4, 77}}},
         // A period beyond 64 signed bits: on + off is never computed in them.
         {"blink with the longest times",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(9, kMax, kMax); },
