@@ -235,6 +235,19 @@ TEST(CropAndBorder, EmptinessAndEquality)
         b.SetColor(color);
         return b;
     };
+    // Relative margins on every side: all four count, by their absolute values.
+    const auto sides = [](double left, double right, double top, double bottom)
+    {
+        B b;
+        b.SetRelative(1);
+        CropInfoF margins;
+        margins.left = left;
+        margins.right = right;
+        margins.top = top;
+        margins.bottom = bottom;
+        b.SetRelativeMargins(margins);
+        return b;
+    };
     struct Empty
     {
         B border;
@@ -245,7 +258,13 @@ TEST(CropAndBorder, EmptinessAndEquality)
                                              {border(1, Crop(9, 9, 9, 9), 0.000001), true},
                                              {border(1, Crop(0, 0, 0, 0), -0.000001), true},
                                              {border(1, Crop(0, 0, 0, 0), 0.0001), false},
-                                             {border(-1, Crop(0, 0, 0, 0), 0.0001), false}})
+                                             {border(-1, Crop(0, 0, 0, 0), 0.0001), false},
+                                             {sides(1e-5, 0, 0, 0), false}, // strictly below
+                                             {sides(0, 0.0001, 0, 0), false},
+                                             {sides(0, 0, -0.0001, 0), false},
+                                             {sides(0, 0, 0, 0.0001), false},
+                                             {sides(3e-6, -3e-6, 3e-6, 0), true},
+                                             {sides(3e-6, 3e-6, -3e-6, 3e-6), false}})
         EXPECT_EQ(c.border.IsEmpty(), c.empty) << c.border.GetRelative();
 
     // The margins not in use do not count; relative ones compare within 1e-5.
@@ -412,6 +431,10 @@ TEST(Watermark, AlphaAtATime)
         {"blink with on 0",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(77, 0, 10); },
          {{-1, 0}, {0, 0}, {5, 0}}},
+        // The shortest blink: on 1 is blink mode.
+        {"blink with on 1",
+         [](SettingsEffectWatermark& m) { m.SetParamsBlink(77, 1, 3); },
+         {{0, 77}, {1, 0}, {3, 0}, {4, 77}}},
         // A period beyond 64 signed bits: on + off is never computed in them.
         {"blink with the longest times",
          [](SettingsEffectWatermark& m) { m.SetParamsBlink(9, kMax, kMax); },

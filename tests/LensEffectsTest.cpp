@@ -191,6 +191,13 @@ TEST(Cylindrical360, EmptinessAndEqualityWithTheirTolerances)
     EXPECT_FALSE(on(1e-15, 0, 0).IsEqualTo(on(0, 0, 0)));
     EXPECT_FALSE(on(0, 1e-15, 0).IsEqualTo(on(0, 0, 0)));
     EXPECT_FALSE(on(0, 0, 1e-15).IsEqualTo(on(0, 0, 0)));
+    // Each value by its own difference, strictly below the tolerance.
+    EXPECT_TRUE(on(1, -2, 3).IsEqualTo(on(1, -2, 3)));
+    EXPECT_TRUE(on(0.5, 1e-17, -1e-17).IsEqualTo(on(0.5, 0, 0)));
+    constexpr double epsilon = std::numeric_limits<double>::epsilon();
+    EXPECT_FALSE(on(epsilon, 0, 0).IsEqualTo(on(0, 0, 0)));
+    EXPECT_FALSE(on(0, 0, 0).IsEqualTo(on(0, epsilon, 0)));
+    EXPECT_FALSE(on(0, 0, -epsilon).IsEqualTo(on(0, 0, 0)));
     const Cylindrical nan = on(std::numeric_limits<double>::quiet_NaN(), 0, 0);
     EXPECT_FALSE(nan.IsEqualTo(nan));
 
@@ -243,11 +250,15 @@ TEST(TiltShift, ALineChangesOnlyWithAllThreeCoefficients)
                                      {"lc", 6},
                                      {"smoothness", 7},
                                      {"blurness", 8}}));
-    // The lines are written whole, each when it differs.
-    TiltShift upper;
-    upper.Deserialize("ua=0:ub=2:uc=0");
-    EXPECT_EQ(WriteOptions(upper), "ua=0:ub=2:uc=0");
-    EXPECT_EQ(Korvel::Test::RoundTripFailure(upper), "");
+    // The lines are written whole, each when one of its coefficients differs.
+    for (const char* line : {"ua=0:ub=2:uc=0", "ua=3:ub=0:uc=0", "ua=0:ub=0:uc=-1",
+                             "la=3:lb=0:lc=0", "la=0:lb=4:lc=0", "la=0:lb=0:lc=2"})
+    {
+        TiltShift read;
+        read.Deserialize(line);
+        EXPECT_EQ(WriteOptions(read), line);
+        EXPECT_EQ(Korvel::Test::RoundTripFailure(read), "");
+    }
 }
 
 } // namespace

@@ -335,6 +335,7 @@ TEST(StabilizerAndDeshake, CompareEveryValueExactly)
         EXPECT_TRUE(copy->IsEqualTo(changed));
     }
     EXPECT_TRUE(ThrowsLogic([&] { a.SetFlag(2, true); }, "Stabilizer flag index out of range"));
+    EXPECT_TRUE(ThrowsLogic([&] { (void)a.GetFlag(2); }, "Stabilizer flag index out of range"));
     EXPECT_TRUE(ThrowsLogic([&] { a.SetValue(10, 1); }, "Stabilizer value index out of range"));
     EXPECT_TRUE(ThrowsLogic([&] { a.GetValue(10); }, "Stabilizer value index out of range"));
     EXPECT_THROW(a.IsEqualTo(SettingsEffectDeshake()), std::bad_cast);

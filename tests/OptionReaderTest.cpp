@@ -46,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"a=1:a=2", {{"a", "2"}}},
         // White space around the key goes; the value is kept as written.
         ReaderCase{"  a \t= 1 :b=x y ", {{"a", " 1 "}, {"b", "x y "}}},
+        // White space is the C library's: tab to carriage return and the space, nothing next
+        // to them.
+        ReaderCase{"\r\na\v\f=1:\fb\r=2", {{"a", "1"}, {"b", "2"}}},
+        ReaderCase{"\ba=1:a\x0e=2:b\x1f=3", {}},
         // The value is everything after the first '='.
         ReaderCase{"a=b=c", {{"a", "b=c"}}}, ReaderCase{"a=", {{"a", ""}}},
         ReaderCase{"=5", {{"", "5"}}}, ReaderCase{"a=1::b=2:", {{"a", "1"}, {"b", "2"}}},

@@ -431,6 +431,53 @@ const std::vector<GeometryCase>& Cases()
          {1000, 500, 2, 1},
          Margins(0, 0, 40, 40),
          Margins(374, 376, 0, 0)},
+        // A picture narrower than three columns is scaled to 2 of them, and 2 < 3 = out.w still
+        // decides: r = 1 / 100, w1 = 1 becomes 2 (not 3), so tH = out.h; d = -1: p = 1.
+        {"LetterboxNarrowerThanThreeColumns",
+         [](S& s)
+         {
+             s.SetCustomMode(S::Letterbox, {3, 100, 1, 1});
+             s.SetOddWidthAllowed(true);
+         },
+         {10, 1000, 1, 1},
+         {3, 100, 1, 1},
+         {},
+         Margins(0, 2, 0, 0)},
+        // Three columns are not fewer than three: r = 7 / 128, w1 = trunc(3.5) = 3 stays, and
+        // 3 < 3 = out.w is false, so tH = h1 = trunc(3 / r) = 54; d = -10: p = 5.
+        {"LetterboxThreeColumnsWide",
+         [](S& s)
+         {
+             s.SetCustomMode(S::Letterbox, {3, 64, 1, 1});
+             s.SetOddWidthAllowed(true);
+         },
+         {7, 128, 1, 1},
+         {3, 64, 1, 1},
+         {},
+         Margins(0, 2, 4, 6)},
+        // As in LetterboxNarrowerThanThreeColumns: w1 = 2 < 3 = out.w, so tH = h1 = 300;
+        // d = 200: c = (200 * 1000 / 300 + 1) / 2 = 333, the extra pixel at the bottom.
+        {"CropNarrowerThanThreeColumns",
+         [](S& s)
+         {
+             s.SetCustomMode(S::Crop, {3, 100, 1, 1});
+             s.SetOddWidthAllowed(true);
+         },
+         {10, 1000, 1, 1},
+         {3, 100, 1, 1},
+         Margins(0, 0, 332, 334),
+         Margins(0, 2, 0, 0)},
+        // As in LetterboxThreeColumnsWide: w1 = 3 is not below out.w = 3, so tH = out.h.
+        {"CropThreeColumnsWide",
+         [](S& s)
+         {
+             s.SetCustomMode(S::Crop, {3, 64, 1, 1});
+             s.SetOddWidthAllowed(true);
+         },
+         {7, 128, 1, 1},
+         {3, 64, 1, 1},
+         {},
+         Margins(0, 2, 0, 0)},
         // r = 16 / 9: w1 = 1920, h1 = 607: tW = 1920, tH = 1080; d = 840: c = 420.
         {"CropSides",
          [](S& s) {

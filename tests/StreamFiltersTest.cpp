@@ -62,9 +62,14 @@ TEST(FilterAudioVolume, ComparesFlagsAndVolumesWithinTolerance)
         bool equal;
     };
     const Case cases[] = {
-        {1.0, false, 1.0, false, true},       {1.0, false, 1.0000005, false, true},
-        {1.0, false, 1.000002, false, false}, {1.0, false, 0.999998, false, false},
-        {1.0, true, 1.0, false, false},       {0.5, true, 0.5000001, true, true},
+        {1.0, false, 1.0, false, true},
+        {1.0, false, 1.0000005, false, true},
+        {1.0, false, 1.000002, false, false},
+        {1.0, false, 0.999998, false, false},
+        {1.0, true, 1.0, false, false},
+        {0.5, true, 0.5000001, true, true},
+        // Silence (-inf dB) against -120 dB: a difference of exactly the tolerance is too much.
+        {0.0, false, 1e-6, false, false},
     };
     for (const Case& c : cases)
     {

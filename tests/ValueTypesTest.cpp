@@ -25,6 +25,8 @@ TEST(Color, PackingsAreInversesOfTheirFromFunctions)
     EXPECT_EQ(Color::Black(Color::Opacity::Opaque).rgba(), 0xFF000000u);
     EXPECT_EQ(Color::White(Color::Opacity::Transparent).rgba(), 0x00FFFFFFu);
     EXPECT_EQ(Color::White(static_cast<Color::Opacity>(7)).a, 0); // any non-zero is transparent
+    EXPECT_EQ(Color::Black(Color::Opacity::Transparent), Color(0, 0, 0, 0));
+    EXPECT_EQ(Color::White(Color::Opacity::Opaque), Color(255, 255, 255, 255));
     EXPECT_EQ(Color::Transparent(), Color(0, 0, 0, 0));
     const Color c(0x11, 0x22, 0x33, 0x44);
     EXPECT_EQ(c.rgba(), 0x44332211u);
@@ -59,6 +61,18 @@ TEST(Color, StudioRangeLumaAndChroma)
              Case{Color(255, 0, 0, 255), 81, 91, 235},  // v limited to 235
              Case{Color(0, 255, 0, 255), 144, 54, 35},
              Case{Color(1, 0, 0, 255), 16, 128, 128}, // trunc toward zero: u stays 128
+             // Each at a step of one of the sums: one unit more or less in any coefficient or
+             // in the divisor moves a result.
+             Case{Color(148, 64, 254, 255), 111, 199, 151},
+             Case{Color(128, 128, 254, 255), 138, 183, 120},
+             Case{Color(146, 255, 200, 255), 201, 120, 85},
+             Case{Color(165, 254, 200, 255), 206, 118, 93},
+             Case{Color(205, 200, 128, 255), 181, 96, 135},
+             Case{Color(254, 254, 128, 255), 221, 73, 136},
+             Case{Color(55, 2, 254, 255), 55, 230, 133},
+             Case{Color(5, 20, 254, 255), 52, 232, 105}, // and in u's or v's own divisor
+             Case{Color(1, 209, 64, 255), 127, 96, 48},
+             Case{Color(0, 255, 255, 255), 169, 165, 16}, // v's sum is exactly -112 x 255000
          })
     {
         EXPECT_EQ(c.color.y(), c.y) << c.color;
@@ -94,8 +108,15 @@ TEST(CropInfo, CombinesRectangles)
 
     CropInfo p{5, 6, 5, 6};
     p.Apart(9, 2);
+    EXPECT_EQ(p.left, 5u);
     EXPECT_EQ(p.right, 10u);
     EXPECT_EQ(p.top, 2u);
+    EXPECT_EQ(p.bottom, 6u);
+    p.Apart(1, 8);
+    EXPECT_EQ(p.left, 1u);
+    EXPECT_EQ(p.right, 10u);
+    EXPECT_EQ(p.top, 2u);
+    EXPECT_EQ(p.bottom, 9u);
     EXPECT_EQ((CropInfo{0, 10, 0, 10}.Diff(CropInfo{2, 7, 1, 10})), 6u);
     // Differences are taken as signed 32-bit values, also at the extremes.
     EXPECT_EQ((CropInfo{0, 0, 0, 0}.Diff(CropInfo{0x80000000u, 0, 0, 0})), 0x80000000u);
@@ -125,6 +146,19 @@ TEST(CropInfoF, EqualityToleratesASumBelowOneHundredThousandth)
     CropInfoF a{1, 2, 1, 2};
     a.Align(CropInfoF{0, 0, 0, 5});
     EXPECT_EQ(a, (CropInfoF{1, 2, 0, 5}));
+    a.Align(CropInfoF{0.5, 3, 2, 2}); // empty vertically: only the columns grow
+    EXPECT_EQ(a, (CropInfoF{0.5, 3, 0, 5}));
+
+    // The same combinations as the integer rectangle, in double.
+    EXPECT_EQ((CropInfoF{0, 10, 0, 10}.Diff(CropInfoF{2, 7, 1, 10.5})), 6.5);
+    EXPECT_EQ((CropInfoF{0, 10, 5, 10}.Union(CropInfoF{20, 30, 0, 8})), (CropInfoF{0, 30, 0, 10}));
+    EXPECT_EQ((CropInfoF{0, 10, 5, 10}.Intersection(CropInfoF{20, 30, 0, 8})),
+              (CropInfoF{20, 10, 5, 8}));
+    CropInfoF p{5, 6, 5, 6};
+    p.Apart(9.5, 2.25);
+    EXPECT_EQ(p, (CropInfoF{5, 10.5, 2.25, 6}));
+    p.Apart(1, 8);
+    EXPECT_EQ(p, (CropInfoF{1, 10.5, 2.25, 9}));
 }
 
 TEST(RelativePoint, AnchorsClampsAndConvertsToPixels)
@@ -147,6 +181,8 @@ TEST(RelativePoint, AnchorsClampsAndConvertsToPixels)
     p.SetCenter(0.5, 0.5);
     EXPECT_EQ(p.GetCenter(1920, 1080), std::make_pair(960u, 540u));
     EXPECT_EQ(p.GetCenter(0, 0), std::make_pair(0u, 0u));
+    p.SetCenter(0.25, 0.125); // 4 x 0.25 + 0.5 and 8 x 0.125 + 0.5: pixel 1 on both axes
+    EXPECT_EQ(p.GetCenter(4, 8), std::make_pair(1u, 1u));
     // A point written directly outside 0..1 still gives a pixel inside the frame.
     p.x = -5;
     p.y = std::nan("");
@@ -171,7 +207,8 @@ TEST(FrameSize, CroppedAndLimited)
           Case{1280, 720, {640, 480, 1, 1}, 640, 480},
           Case{1000, 1000, {3000, 1500, 1, 1}, 1000, 500}, Case{100, 100, {101, 33, 1, 1}, 100, 32},
           Case{0, 0, {0, 0, 1, 1}, 0, 0}, // no room, nothing to fit
-          Case{0, 100, {50, 50, 1, 1}, 0, 0}})
+          Case{0, 100, {50, 50, 1, 1}, 0, 0}, Case{0, 100, {1, 50, 1, 1}, 0, 0},
+          Case{1, 1, {5, 3, 1, 1}, 1, 0}})
     {
         const FrameInfo out = LimitTo(c.maxW, c.maxH, c.in);
         EXPECT_EQ(out.width, c.w) << c.in.width << "x" << c.in.height;
@@ -187,6 +224,9 @@ TEST(Saturate, ClampsWithoutOrderCheck)
     EXPECT_EQ(Saturate(15u, 0u, 10u), 10u);
     EXPECT_EQ(Saturate(0.5, 0.0, 1.0), 0.5);
     EXPECT_EQ(Saturate(5, 10, 0), 10); // low > high: low wins below, high otherwise
+    // Strictly below low: -0 is not, and comes back as it is; not-a-number is below neither.
+    EXPECT_TRUE(std::signbit(Saturate(-0.0, 0.0, 1.0)));
+    EXPECT_EQ(Saturate(std::nan(""), 0.0, 1.0), 1.0);
 }
 
 TEST(AlmostEqual, RelativeToleranceInBothPrecisions)
