@@ -6,6 +6,8 @@
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
+#include "LoggedWarnings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -35,32 +37,7 @@ Outcome Command(const std::vector<std::string>& args)
     return {status, out.str(), err.str()};
 }
 
-// The warnings the library logs while it is alive.
-class Warnings : public google::LogSink
-{
-public:
-    Warnings() { google::AddLogSink(this); }
-    ~Warnings() override { google::RemoveLogSink(this); }
-
-    using google::LogSink::send;
-    void send(google::LogSeverity severity, const char*, const char*, int, const std::tm*,
-              const char* message, size_t length) override
-    {
-        if (severity != google::GLOG_WARNING)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_texts.emplace_back(message, length);
-    }
-    std::vector<std::string> Texts()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_texts;
-};
+using Korvel::Test::Warnings;
 
 } // namespace
 

@@ -13,6 +13,8 @@
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
+#include "LoggedWarnings.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -35,32 +37,7 @@ namespace
 using namespace Korvel::Proc;
 namespace fs = std::filesystem;
 
-// Every warning the library logs while it is alive.
-class Warnings : public google::LogSink
-{
-public:
-    Warnings() { google::AddLogSink(this); }
-    ~Warnings() override { google::RemoveLogSink(this); }
-
-    using google::LogSink::send;
-    void send(google::LogSeverity severity, const char*, const char*, int, const std::tm*,
-              const char* message, size_t length) override
-    {
-        if (severity != google::GLOG_WARNING)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_texts.emplace_back(message, length);
-    }
-    std::vector<std::string> Texts()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_texts;
-};
+using Korvel::Test::Warnings;
 
 // A temporary folder, removed with everything in it.
 class TempFolder
