@@ -5,7 +5,10 @@ namespace Korvel::Proc::Detail
 
 namespace
 {
-thread_local const char* t_optionsFunction = nullptr;
+// Initial-exec: one load relative to the thread pointer instead of a call to find the library's
+// thread-local block on every Deserialize. It takes one pointer of the static thread-local
+// space that the C library keeps spare for libraries loaded later.
+__attribute__((tls_model("initial-exec"))) thread_local const char* t_optionsFunction = nullptr;
 } // namespace
 
 OptionsScope::OptionsScope(const char* function) noexcept : m_outer(t_optionsFunction)
