@@ -416,6 +416,23 @@ TEST(CompositeTransition, AddEffectAcceptsOnlyTheTwoGlitches)
     EXPECT_EQ(composite.GetEffects().size(), 14u);
 }
 
+TEST(CompositeTransition, AnInnerTransitionWithoutKeysIsWrittenAsItsIdentifier)
+{
+    for (const std::string& id :
+         {SettingsTransitionFlash::CLASS_ID, SettingsTransitionCrossfade::CLASS_ID})
+    {
+        SCOPED_TRACE(id);
+        Composite composite;
+        composite.Deserialize("transition=\"" + id + "=whatever:it=says\"");
+        const std::string written = WriteOptions(composite, WriteForm::Full);
+        EXPECT_NE(written.find("transition=\"" + id + "\""), std::string::npos) << written;
+        Composite read;
+        read.Deserialize(written);
+        ASSERT_NE(read.GetTransition(), nullptr);
+        EXPECT_EQ(read.GetTransition()->GetClassId(), id);
+    }
+}
+
 TEST(CompositeTransition, TenEffectsAreWrittenEachUnderItsIndex)
 {
     // Each effect told apart by its intensity, 2 .. 11, so a key written from a neighbour shows.
