@@ -23,6 +23,23 @@ execute_process(COMMAND ${WORK_DIR}/build/consumer RESULT_VARIABLE rc OUTPUT_VAR
 if(rc OR NOT out STREQUAL "consumer ok\n")
     message(FATAL_ERROR "consumer run failed: ${rc} ${out}")
 endif()
+# A consumer asking for C++14 is raised to the C++17 the headers need, not left to fail in them.
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR}/build14
+                        -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_STANDARD=14 ${flags}
+                RESULT_VARIABLE rc)
+if(NOT rc)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build14 RESULT_VARIABLE rc)
+endif()
+if(rc)
+    message(FATAL_ERROR "a C++14 consumer was not given C++17")
+endif()
+# The installed tool finds its library without the loader's path.
+unset(ENV{LD_LIBRARY_PATH})
+execute_process(COMMAND ${prefix}/bin/korvel-settings check SettingsAudioCompressor ratio=4
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc OR NOT out STREQUAL "ok\n")
+    message(FATAL_ERROR "the installed tool did not run: ${rc} ${out} ${err}")
+endif()
 # The pkg-config file must give a working compile and link line too.
 find_program(PKG_CONFIG pkg-config)
 if(PKG_CONFIG AND NOT SANITIZE)
@@ -39,6 +56,13 @@ if(PKG_CONFIG AND NOT SANITIZE)
                             -o ${WORK_DIR}/pc-consumer RESULT_VARIABLE rc)
     if(rc)
         message(FATAL_ERROR "building with the pkg-config flags failed")
+    endif()
+    # The flags force no standard: a C++20 consumer keeps C++20 (its std::span compiles).
+    execute_process(COMMAND c++ -std=c++20 -DKORVEL_CONSUMER_CXX20
+                            ${SOURCE_DIR}/tests/consumer/main.cpp ${pcflags}
+                            -o ${WORK_DIR}/pc-consumer20 RESULT_VARIABLE rc)
+    if(rc)
+        message(FATAL_ERROR "a C++20 consumer failed with the pkg-config flags")
     endif()
     get_filename_component(libdir ${pcdir} DIRECTORY)
     set(ENV{LD_LIBRARY_PATH} ${libdir})
