@@ -39,6 +39,18 @@ unsigned long CodeOr(const std::optional<std::string_view>& text, unsigned long 
     // A negative text reads as a huge code and falls back like any other code out of range.
     return text ? ParseValue<unsigned long>(*text) : fallback;
 }
+
+// The mask an option string of these values gives: a shape out of its range becomes 0, a method
+// is clamped to its range.
+S::FrameMask MaskOf(double x, double y, double w, double h, unsigned long shape,
+                    unsigned long method)
+{
+    S::FrameMask mask;
+    mask.shape = static_cast<uint32_t>(S::SHAPE_RANGE.Contains(shape) ? shape : 0);
+    mask.transform = Matrix3x3{w, 0, 0, 0, h, 0, x, y, 1};
+    mask.method = static_cast<uint32_t>(S::METHOD_RANGE.Clamp(method));
+    return mask;
+}
 } // namespace
 
 bool SettingsEffectMask::FrameMask::operator==(const FrameMask& other) const
@@ -123,18 +135,11 @@ void SettingsEffectMask::Deserialize(const std::string& options)
     unsigned long type = CodeOr(r.type, kAbsentType);
     if (!TYPE_RANGE.Contains(type))
         type = 0;
-    const unsigned long method = METHOD_RANGE.Clamp(CodeOr(r.method, kAbsentMethod));
-    unsigned long shape = CodeOr(r.shape, kAbsentShape);
-    if (!SHAPE_RANGE.Contains(shape))
-        shape = 0;
-
-    FrameMask mask;
-    mask.shape = static_cast<uint32_t>(shape);
-    mask.transform = Matrix3x3{w, 0, 0, 0, h, 0, x, y, 1};
-    mask.method = static_cast<uint32_t>(method);
+    const unsigned long method = CodeOr(r.method, kAbsentMethod);
+    const FrameMask mask = MaskOf(x, y, w, h, CodeOr(r.shape, kAbsentShape), method);
     m_functors = FrameFunctors{ConstantMask{mask}};
     m_type = static_cast<uint32_t>(type);
-    m_method = static_cast<uint32_t>(method);
+    m_method = mask.method;
 }
 
 const SettingsEffectMask::FrameMask* SettingsEffectMask::OptionMask() const
@@ -149,12 +154,9 @@ const SettingsEffectMask::FrameMask* SettingsEffectMask::OptionMask() const
     // A constant mask another object read (given through SetFrameFunctors) is written only as
     // the mask reading its option string here would build: with this object's method, say.
     const FrameMask& mask = constant->mask;
-    FrameMask read;
-    read.shape = mask.shape;
-    read.transform = Matrix3x3{mask.transform.m0, 0, 0, 0, mask.transform.m4, 0, mask.transform.m6,
-                               mask.transform.m7, 1};
-    read.method = m_method;
-    KORVEL_ROW_REQUIRE(read == mask, SettingsException,
+    const Matrix3x3& t = mask.transform;
+    KORVEL_ROW_REQUIRE(MaskOf(t.m6, t.m7, t.m0, t.m4, mask.shape, m_method) == mask,
+                       SettingsException,
                        "Can't write the mask of " + CLASS_ID +
                            ": its frame functor gives another mask than its option string would");
     return &mask;
