@@ -347,11 +347,9 @@ void Rebuild(Tree& list, std::vector<avTime>& ticks, const Mark* mark, Scratch& 
     auto old = ticks.begin();
     for (const Patch& patch : patches)
     {
-        for (; old != ticks.end() && *old < patch.oldBegin; ++old)
-            after.push_back(*old);
-        for (; old != ticks.end() && *old < patch.oldEnd; ++old)
-        {
-        }
+        const auto kept = std::lower_bound(old, ticks.end(), patch.oldBegin);
+        after.insert(after.end(), old, kept);
+        old = std::lower_bound(kept, ticks.end(), patch.oldEnd); // those the patch replaced
         for (size_t i = patch.first; i < patch.first + patch.count; ++i)
             if (IsNegativeTick(scratch.intervals[i]))
                 after.push_back(scratch.intervals[i].begin);
