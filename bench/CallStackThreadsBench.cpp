@@ -25,6 +25,7 @@
 #include "CallStackScenarios.h"
 
 #include <Exception/Exception.h>
+#include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 // captures the call stack, attaches the description and stack records and the throw location.
 
 #include <Exception/Exception.h>
+#include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 #include "BenchCases.h"
 
 #include <Core/Utils/Options.h>
+#include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/Registry.h>
 
 #include <benchmark/benchmark.h>

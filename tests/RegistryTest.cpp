@@ -1,6 +1,7 @@
 // Every class with a CLASS_ID is registered exactly once, and every creatable one behaves as a
 // settings object should.
 
+#include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/Registry.h>
 
 #include <gtest/gtest.h>

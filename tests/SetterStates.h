@@ -7,6 +7,7 @@
 
 #include "RoundTrip.h"
 
+#include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOnnxRT.h>
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOpenCV.h>

@@ -2,6 +2,7 @@
 // placement of a subtitle on the frame.
 
 #include <Proc/Settings/AssRendererSettings.h>
+#include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsSubtitleDrawer.h>
 

@@ -3,6 +3,7 @@
 // Assertions shared by the tests: what a caller can read back from a library exception.
 
 #include <Exception/Exception.h>
+#include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Registry.h>
 

@@ -4,6 +4,7 @@
 
 #include <Core/Utils/Printable.h>
 #include <Exception/Exception.h>
+#include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Registry.h>
 

@@ -1,5 +1,7 @@
 #include <Proc/Settings/AIFrameGeneratorSettings.h>
 
+#include <Proc/Settings/OptionTable.h>
+
 namespace Korvel::Proc
 {
 

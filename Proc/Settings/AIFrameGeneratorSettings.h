@@ -2,7 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/NeuralNetworkModelInfo.h>
-#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/SettingsResizer.h>
 
 #include <cstdint>

@@ -33,6 +33,7 @@
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/KeyDescription.h>
+#include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/Range.h>
 #include <Proc/Settings/Throw.h>
 #include <Proc/Settings/ValueText.h>
@@ -428,7 +429,7 @@ private:
     std::vector<bool> m_firstOfKey;
 };
 
-template <class R, class S = R> class OptionTable : public OptionKeys
+template <class R, class S> class OptionTable : public OptionKeys
 {
 public:
     using Reading = R;

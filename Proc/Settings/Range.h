@@ -4,11 +4,9 @@
 // class's option table describes it from the same declaration.
 //
 //   static constexpr Range<float> RATIO_RANGE{1.f, 20.f};
-//   KORVEL_REQUIRE_IN(ratio, RATIO_RANGE, EffectException, "Invalid ratio!");
+//   KORVEL_REQUIRE_IN(ratio, RATIO_RANGE, EffectException, "Invalid ratio!");  (Throw.h)
 //   m_intensity = INTENSITY_RANGE.Clamp(intensity);
 //   {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(S::RATIO_RANGE)}
-
-#include <Proc/Settings/Throw.h>
 
 #include <limits>
 
@@ -66,11 +64,3 @@ private:
 };
 
 } // namespace Korvel::Proc
-
-// Throws E with `message` unless `range` contains `value`.
-#define KORVEL_REQUIRE_IN(value, range, E, message)                                                \
-    KORVEL_REQUIRE((range).Contains(value), E, message)
-
-// The same from a table row's own code (KORVEL_ROW_THROW).
-#define KORVEL_ROW_REQUIRE_IN(value, range, E, message)                                            \
-    KORVEL_ROW_REQUIRE((range).Contains(value), E, message)

@@ -1,5 +1,7 @@
 #include <Proc/Settings/SaturatedPixelLimits.h>
 
+#include <Proc/Settings/OptionTable.h>
+
 namespace Korvel::Proc
 {
 

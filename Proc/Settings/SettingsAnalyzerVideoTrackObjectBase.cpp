@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectBase.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOnnxRT.h>
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOpenCV.h>
 #include <Proc/Settings/Throw.h>

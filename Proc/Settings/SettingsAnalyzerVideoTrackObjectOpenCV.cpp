@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOpenCV.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 #include <string>

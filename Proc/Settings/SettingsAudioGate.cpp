@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsAudioGate.h>
 
 #include <Proc/Settings/EnumNames.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>

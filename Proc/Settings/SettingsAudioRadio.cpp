@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsAudioRadio.h>
 
 #include <Proc/Settings/AlmostEqual.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 namespace Korvel::Proc

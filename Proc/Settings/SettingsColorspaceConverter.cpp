@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsColorspaceConverter.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <typeinfo>
 

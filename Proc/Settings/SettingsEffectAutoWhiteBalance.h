@@ -2,7 +2,7 @@
 
 #include <Proc/Settings/Color.h>
 #include <Proc/Settings/Export.h>
-#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>

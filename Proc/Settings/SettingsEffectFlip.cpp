@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsEffectFlip.h>
 
 #include <Core/Utils/SplitString.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <algorithm>
 #include <typeinfo>

@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsEffectImageBlender.h>
 
 #include <Proc/Settings/EnumNames.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <ostream>
 #include <typeinfo>

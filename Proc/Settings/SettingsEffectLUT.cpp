@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsEffectLUT.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 #include <typeinfo>

@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsEffectMagicEnhance.h>
 
 #include <Proc/Settings/EnhanceAnalyses.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsEffectMagicEnhance2.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <typeinfo>
 

@@ -3,7 +3,7 @@
 #include <Proc/Settings/Color.h>
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/Matrix3x3.h>
-#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/Range.h>
 #include <Proc/Settings/Settings.h>
 

@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsEffectNeonLamp.h>
 
 #include <Core/Utils/Options.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 namespace Korvel::Proc
 {

@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsEffectOilPaint.h>
 
 #include <Proc/Settings/AlmostEqual.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 namespace Korvel::Proc
 {

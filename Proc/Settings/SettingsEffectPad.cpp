@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsEffectPad.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <stdexcept>
 #include <typeinfo>

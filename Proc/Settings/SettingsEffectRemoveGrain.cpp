@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsEffectRemoveGrain.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 namespace Korvel::Proc

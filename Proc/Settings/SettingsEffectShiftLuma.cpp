@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsEffectShiftLuma.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <typeinfo>
 

@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsEffectShiftUV.h>
 
 #include <Proc/Settings/AlmostEqual.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsFilterAudioVolume.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <cmath>
 

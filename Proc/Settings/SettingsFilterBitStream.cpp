@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsFilterBitStream.h>
 
 #include <Conf/CodecIds.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 namespace Korvel::Proc
 {

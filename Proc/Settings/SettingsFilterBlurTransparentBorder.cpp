@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsFilterBlurTransparentBorder.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 namespace Korvel::Proc
 {

@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsFilterCutController.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/SaturatingTime.h>
 #include <Proc/Settings/Throw.h>
 

@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsFilterFrameRate.h>
 
 #include <Conf/ImplNames.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 namespace Korvel::Proc
 {

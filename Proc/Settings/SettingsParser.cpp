@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsParser.h>
 
 #include <Conf/FormatFile.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 
 #include <boost/tokenizer.hpp>
 

@@ -2,7 +2,7 @@
 
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/ParseXStr.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <Proc/Settings/Export.h>
-#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>

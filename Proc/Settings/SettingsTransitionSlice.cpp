@@ -1,6 +1,6 @@
 #include <Proc/Settings/SettingsTransitionSlice.h>
 
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
 #include <type_traits>

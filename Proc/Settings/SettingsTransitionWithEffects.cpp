@@ -1,7 +1,7 @@
 #include <Proc/Settings/SettingsTransitionWithEffects.h>
 
 #include <Core/Utils/Options.h>
-#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/SettingsEffectGlitchMpeg.h>
 #include <Proc/Settings/SettingsEffectGlitchSecurityCam.h>
 #include <Proc/Settings/SettingsTransitionCrossfade.h>

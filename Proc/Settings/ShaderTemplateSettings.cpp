@@ -1,5 +1,7 @@
 #include <Proc/Settings/ShaderTemplateSettings.h>
 
+#include <Proc/Settings/OptionTable.h>
+
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/ShaderFile.h>
 

@@ -101,3 +101,11 @@ template <class E>
 // A contract violation: std::logic_error carrying the call stack in its message.
 #define KORVEL_THROW_LOGIC(message)                                                                \
     ::Korvel::Proc::Detail::ThrowLogic((message), BOOST_CURRENT_LOCATION)
+
+// Throws E with `message` unless `range` contains `value`.
+#define KORVEL_REQUIRE_IN(value, range, E, message)                                                \
+    KORVEL_REQUIRE((range).Contains(value), E, message)
+
+// The same from a table row's own code (KORVEL_ROW_THROW).
+#define KORVEL_ROW_REQUIRE_IN(value, range, E, message)                                            \
+    KORVEL_ROW_REQUIRE((range).Contains(value), E, message)

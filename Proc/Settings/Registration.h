@@ -1,0 +1,95 @@
+#pragma once
+
+// Registering a class with the registry, from the class's own source: KORVEL_REGISTER_SETTINGS
+// after its CLASS_ID is defined.
+
+#include <Proc/Settings/OptionTable.h>
+#include <Proc/Settings/Registry.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace Korvel::Proc
+{
+
+namespace Detail
+{
+template <class T, class = void> struct HasOptions : std::false_type
+{
+};
+template <class T> struct HasOptions<T, std::void_t<decltype(T::Options())>> : std::true_type
+{
+};
+
+// The part of an object that its option table reads and writes: the object itself, or the
+// block it names with OptionsObject() (a base it does not expose, say).
+template <class T, class = void> struct HasOptionsObject : std::false_type
+{
+};
+template <class T>
+struct HasOptionsObject<T, std::void_t<decltype(std::declval<const T&>().OptionsObject())>>
+    : std::true_type
+{
+};
+template <class T> decltype(auto) OptionsObject(const T& object)
+{
+    if constexpr (HasOptionsObject<T>::value)
+        return object.OptionsObject();
+    else
+        return object;
+}
+
+// One default object per class, made on first use.
+template <class T> const T& DefaultObject()
+{
+    static const T object;
+    return object;
+}
+
+template <class T> std::vector<KeyDescription> DescribeClass()
+{
+    return T::Options().Describe(OptionsObject(DefaultObject<T>()));
+}
+
+template <class T> std::string WriteClass(const Settings& object, WriteForm form)
+{
+    const auto& table = T::Options();
+    const auto& view = OptionsObject(dynamic_cast<const T&>(object));
+    if (form == WriteForm::Full)
+        return table.Write(view, form);
+    // The default object's texts, computed once: a default never changes while the program runs.
+    static const auto defaults = table.TextsOf(OptionsObject(DefaultObject<T>()), WriteForm::Full);
+    static const auto leading = table.LeadingOf(OptionsObject(DefaultObject<T>()), WriteForm::Full);
+    return table.Write(view, form, &defaults, &leading);
+}
+
+template <class T> Registry::Entry EntryFor(const char* className)
+{
+    Registry::Entry entry{&T::CLASS_ID, className, nullptr, nullptr, nullptr, nullptr};
+    if constexpr (std::is_base_of_v<Settings, T>)
+        entry.create = []() -> std::unique_ptr<Settings> { return std::make_unique<T>(); };
+    if constexpr (HasOptions<T>::value)
+        entry.options = []() -> const OptionKeys* { return &T::Options(); };
+    if constexpr (HasOptions<T>::value && std::is_base_of_v<Settings, T>)
+    {
+        entry.describe = &DescribeClass<T>;
+        entry.write = &WriteClass<T>;
+    }
+    return entry;
+}
+} // namespace Detail
+
+} // namespace Korvel::Proc
+
+#define KORVEL_REGISTRY_CONCAT2(a, b) a##b
+#define KORVEL_REGISTRY_CONCAT(a, b) KORVEL_REGISTRY_CONCAT2(a, b)
+
+// Registers a class by its CLASS_ID; place it in the class's source, after CLASS_ID is defined.
+// A class derived from Settings becomes creatable; any other class with a CLASS_ID is listed as
+// identifier-only.
+#define KORVEL_REGISTER_SETTINGS(Class)                                                            \
+    namespace                                                                                      \
+    {                                                                                              \
+    [[maybe_unused]] const bool KORVEL_REGISTRY_CONCAT(registered_, __LINE__) =                    \
+        ::Korvel::Proc::Registry::Add(::Korvel::Proc::Detail::EntryFor<Class>(#Class));            \
+    }
