@@ -48,19 +48,19 @@ auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (
     using F = typename Detail::MemberOf<Field>::Value;
     const EnumName<F>* table = names; // constant tables live for the whole program
     Column<S> column;
-    column.apply =
+    column.Applies(
         [field, table, message = std::move(message), location](S& target, std::string_view text)
-    {
-        for (std::size_t i = 0; i < N; ++i)
         {
-            if (table[i].first == text)
+            for (std::size_t i = 0; i < N; ++i)
             {
-                target.*field = table[i].second;
-                return;
+                if (table[i].first == text)
+                {
+                    target.*field = table[i].second;
+                    return;
+                }
             }
-        }
-        Detail::ThrowFromRow<E>(message, location);
-    };
+            Detail::ThrowFromRow<E>(message, location);
+        });
     column.info.kind = ValueKind::Enumeration;
     column.info.byName = true;
     std::vector<std::pair<std::string, F>> written;
@@ -69,7 +69,7 @@ auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (
         column.info.values.push_back(table[i].first);
         written.emplace_back(table[i].first, table[i].second);
     }
-    column.write = Detail::NameWriter<S>(field, std::move(written));
+    column.Writes(Detail::NameWriter<S>(field, std::move(written)));
     return column;
 }
 
@@ -84,18 +84,19 @@ auto NameOrUnchanged(Field field,
     using F = typename Detail::MemberOf<Field>::Value;
     const EnumName<F>* table = names; // constant tables live for the whole program
     Column<S> column;
-    column.apply = [field, table](S& target, std::string_view text)
-    {
-        const std::string name = Core::Utils::RemoveQuotes(text);
-        for (std::size_t i = 0; i < N; ++i)
+    column.Applies(
+        [field, table](S& target, std::string_view text)
         {
-            if (name == table[i].first)
+            const std::string name = Core::Utils::RemoveQuotes(text);
+            for (std::size_t i = 0; i < N; ++i)
             {
-                target.*field = table[i].second;
-                return;
+                if (name == table[i].first)
+                {
+                    target.*field = table[i].second;
+                    return;
+                }
             }
-        }
-    };
+        });
     column.info.kind = ValueKind::Enumeration;
     column.info.byName = true;
     std::vector<std::pair<std::string, F>> written;
@@ -104,7 +105,7 @@ auto NameOrUnchanged(Field field,
         column.info.values.push_back(table[i].first);
         written.emplace_back(table[i].first, table[i].second);
     }
-    column.write = Detail::NameWriter<S>(field, std::move(written));
+    column.Writes(Detail::NameWriter<S>(field, std::move(written)));
     return column;
 }
 

@@ -22,10 +22,151 @@ bool SameText(const std::string& a, std::string_view b)
 
 } // namespace
 
-OptionKeys::OptionKeys(std::vector<std::string> keys)
-    : m_keys(std::move(keys)), m_nextSame(m_keys.size(), m_keys.size()),
-      m_firstOfKey(m_keys.size(), true)
+KeyRange DescribedRange(double low, double high, bool lowIncluded, bool highIncluded, bool clamps,
+                        bool ignores, std::optional<double> replacement,
+                        std::optional<double> period)
 {
+    return KeyRange{low, high, lowIncluded, highIncluded, clamps, ignores, replacement, period};
+}
+
+ColumnCore::ColumnCore() = default;
+ColumnCore::ColumnCore(const ColumnCore& other) = default;
+ColumnCore::ColumnCore(ColumnCore&& other) noexcept = default;
+ColumnCore& ColumnCore::operator=(const ColumnCore& other) = default;
+ColumnCore& ColumnCore::operator=(ColumnCore&& other) noexcept = default;
+ColumnCore::~ColumnCore() = default;
+
+void ColumnCore::AddRange(KeyRange range)
+{
+    info.ranges.push_back(std::move(range));
+}
+
+void ColumnCore::AddMeaning(std::string text, std::string meaning)
+{
+    info.meanings.emplace_back(std::move(text), std::move(meaning));
+}
+
+void ColumnCore::SetRule(std::string rule)
+{
+    info.rule = std::move(rule);
+}
+
+void ColumnCore::SetAbsent(std::string text)
+{
+    info.absentText = std::move(text);
+}
+
+void ColumnCore::SetGroup(int group)
+{
+    info.group = group;
+}
+
+void ColumnCore::SetNames(std::vector<std::string> names)
+{
+    info.kind = ValueKind::Enumeration;
+    info.byName = true;
+    info.values = std::move(names);
+}
+
+void ColumnCore::SetAlways()
+{
+    info.always = true;
+}
+
+void ColumnCore::GuardWrite(Writable writable, std::string message)
+{
+    write = [write = std::move(write), writable = std::move(writable),
+             message = std::move(message)](const void* object, WriteForm form, std::string& out)
+    {
+        if (!writable(object))
+            Detail::ThrowUnwritable(message);
+        return write(object, form, out);
+    };
+}
+
+OptionRow::OptionRow() = default;
+OptionRow::OptionRow(std::string key, ColumnCore column)
+    : key(std::move(key)), column(std::move(column))
+{
+}
+OptionRow::OptionRow(const OptionRow& other) = default;
+OptionRow::OptionRow(OptionRow&& other) noexcept = default;
+OptionRow& OptionRow::operator=(const OptionRow& other) = default;
+OptionRow& OptionRow::operator=(OptionRow&& other) noexcept = default;
+OptionRow::~OptionRow() = default;
+
+namespace
+{
+// The rows in order, an inlined inner table's rows in its place; an inner key that the table
+// has too is left to the table's own row.
+std::vector<const OptionRow*> Flatten(const std::vector<const OptionRow*>& rows)
+{
+    std::vector<const OptionRow*> flat;
+    for (const OptionRow* row : rows)
+    {
+        if (!row->inlined)
+        {
+            flat.push_back(row);
+            continue;
+        }
+        for (const OptionRow& inner : *row->inlined)
+        {
+            bool own = false;
+            for (const OptionRow* other : rows)
+                own = own || (!other->inlined && other->key == inner.key);
+            if (!own)
+                flat.push_back(&inner);
+        }
+    }
+    return flat;
+}
+
+// Appends "key=value" pairs, separated by ':', after an optional leading piece.
+void Join(std::string& out, const std::optional<std::string>& leading,
+          const std::vector<std::string>& keys, const OptionKeys::Texts& texts,
+          const std::vector<bool>& selected)
+{
+    if (leading)
+        out += *leading;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        if (!texts[i] || !selected[i])
+            continue;
+        if (!out.empty() || leading)
+            out += ':';
+        out += keys[i];
+        out += '=';
+        out += *texts[i];
+    }
+}
+} // namespace
+
+OptionKeys::OptionKeys(const std::vector<const OptionRow*>& rows)
+{
+    const std::vector<const OptionRow*> flat = Flatten(rows);
+    m_keys.reserve(flat.size());
+    m_apply.reserve(flat.size());
+    m_write.reserve(flat.size());
+    m_info.reserve(flat.size());
+    for (const OptionRow* row : flat)
+    {
+        if (row->key.empty())
+        {
+            m_leading = row->column;
+            continue;
+        }
+        m_keys.push_back(row->key);
+        m_apply.push_back(row->column.apply);
+        m_write.push_back(row->column.write);
+        m_info.push_back(row->column.info);
+        const KeyInfo& info = row->column.info;
+        if (info.group != 0 || info.always || info.kind == ValueKind::Nested)
+            m_plain = false;
+    }
+    if (m_leading)
+        m_plain = false;
+    m_nextSame.assign(m_keys.size(), m_keys.size());
+    m_firstOfKey.assign(m_keys.size(), true);
     for (std::size_t i = 0; i < m_keys.size(); ++i)
     {
         for (std::size_t j = i + 1; j < m_keys.size(); ++j)
@@ -38,6 +179,154 @@ OptionKeys::OptionKeys(std::vector<std::string> keys)
             }
         }
     }
+}
+
+OptionKeys::~OptionKeys() = default;
+
+void OptionKeys::DeserializeInto(void* target, const std::string& options) const
+{
+    if (options.empty())
+        return;
+    constexpr std::size_t kInline = 32;
+    Found inlineFound[kInline]; // Collect fills as many slots as there are rows
+    std::vector<Found> heapFound;
+    Found* found = inlineFound;
+    if (m_apply.size() > kInline)
+    {
+        heapFound.resize(m_apply.size());
+        found = heapFound.data();
+    }
+    Collect(options, found);
+    for (std::size_t i = 0; i < m_apply.size(); ++i)
+    {
+        if (found[i].data != nullptr)
+            m_apply[i](target, std::string_view(found[i].data, found[i].size));
+    }
+}
+
+void OptionKeys::ApplyTo(void* target, const std::map<std::string, std::string>& values) const
+{
+    for (std::size_t i = 0; i < m_apply.size(); ++i)
+    {
+        const auto found = values.find(m_keys[i]);
+        if (found != values.end())
+            m_apply[i](target, found->second);
+    }
+}
+
+std::optional<std::string> OptionKeys::TextOf(const ColumnCore::Write& write, const void* object,
+                                              WriteForm form)
+{
+    std::string text;
+    if (!write || !write(object, form, text))
+        return std::nullopt;
+    return text;
+}
+
+OptionKeys::Texts OptionKeys::TextsOfObject(const void* object, WriteForm form) const
+{
+    Texts texts(m_write.size());
+    for (std::size_t i = 0; i < m_write.size(); ++i)
+    {
+        // A key that feeds several rows is written once, from its first row.
+        if (m_firstOfKey[i])
+            texts[i] = TextOf(m_write[i], object, form);
+    }
+    return texts;
+}
+
+std::optional<std::string> OptionKeys::LeadingOfObject(const void* object, WriteForm form) const
+{
+    if (!m_leading)
+        return std::nullopt;
+    return TextOf(m_leading->write, object, form);
+}
+
+std::string OptionKeys::WriteObject(const void* object, WriteForm form, const Texts* defaults,
+                                    const std::optional<std::string>* leadingDefault) const
+{
+    std::string out;
+    if (form == WriteForm::Full || defaults == nullptr)
+    {
+        // Straight into one string: each row appends its pair, or takes it back when it has
+        // nothing to write.
+        out.reserve(16 * m_write.size());
+        if (m_leading)
+            m_leading->write(object, WriteForm::Full, out);
+        for (std::size_t i = 0; i < m_write.size(); ++i)
+        {
+            if (!m_write[i] || !m_firstOfKey[i])
+                continue;
+            const std::size_t mark = out.size();
+            if (mark != 0 || m_leading)
+                out += ':';
+            out += m_keys[i];
+            out += '=';
+            if (!m_write[i](object, WriteForm::Full, out))
+                out.resize(mark);
+        }
+        return out;
+    }
+    if (m_plain)
+    {
+        // No groups, no leading piece, nothing nested: each row appends its pair and takes it
+        // back when its text is the default's.
+        for (std::size_t i = 0; i < m_write.size(); ++i)
+        {
+            if (!m_write[i] || !m_firstOfKey[i])
+                continue;
+            const std::size_t mark = out.size();
+            if (mark != 0)
+                out += ':';
+            out += m_keys[i];
+            out += '=';
+            const std::size_t start = out.size();
+            if (!m_write[i](object, WriteForm::Full, out) ||
+                ((*defaults)[i] &&
+                 std::string_view(out).substr(start) == std::string_view(*(*defaults)[i])))
+                out.resize(mark);
+        }
+        return out;
+    }
+    // Compared in the full form, written in the short one: a nested object that differs in one
+    // inner key is written with that key only.
+    Texts texts = TextsOfObject(object, WriteForm::Full);
+    std::vector<bool> selected = Differing(texts, *defaults);
+    bool any = false;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        any = any || selected[i];
+    std::optional<std::string> leading = LeadingOfObject(object, WriteForm::Full);
+    // The leading piece is written whenever anything is, since the class needs it first.
+    if (!any && (leadingDefault == nullptr || leading == *leadingDefault))
+        return out;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        if (m_info[i].always && texts[i])
+            selected[i] = true;
+        if (selected[i] && m_info[i].kind == ValueKind::Nested)
+            texts[i] = TextOf(m_write[i], object, WriteForm::Short);
+    }
+    Join(out, leading, m_keys, texts, selected);
+    return out;
+}
+
+std::shared_ptr<const std::vector<OptionRow>>
+OptionKeys::InlinedRows(std::function<const void*(const void*)> inner) const
+{
+    auto rows = std::make_shared<std::vector<OptionRow>>();
+    for (std::size_t i = 0; i < m_write.size(); ++i)
+    {
+        ColumnCore column;
+        column.apply = [](void*, std::string_view) {};
+        column.write =
+            [write = m_write[i], inner](const void* object, WriteForm form, std::string& out)
+        { return write(inner(object), form, out); };
+        column.info = m_info[i];
+        if (column.info.group != 0)
+            column.info.group += 1000;
+        rows->emplace_back(m_keys[i], std::move(column));
+    }
+    return rows;
 }
 
 void OptionKeys::Collect(std::string_view options, Found* found) const
@@ -78,9 +367,7 @@ void OptionKeys::Collect(std::string_view options, Found* found) const
     }
 }
 
-std::vector<bool> OptionKeys::Differing(const std::vector<std::optional<std::string>>& texts,
-                                        const std::vector<std::optional<std::string>>& defaults,
-                                        const std::vector<int>& groups) const
+std::vector<bool> OptionKeys::Differing(const Texts& texts, const Texts& defaults) const
 {
     std::vector<bool> selected(texts.size(), false);
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -88,34 +375,15 @@ std::vector<bool> OptionKeys::Differing(const std::vector<std::optional<std::str
     // A group is written whole when one of its keys is: its keys take effect only together.
     for (std::size_t i = 0; i < texts.size(); ++i)
     {
-        if (!selected[i] || groups[i] == 0)
+        if (!selected[i] || m_info[i].group == 0)
             continue;
         for (std::size_t j = 0; j < texts.size(); ++j)
         {
-            if (groups[j] == groups[i] && texts[j].has_value())
+            if (m_info[j].group == m_info[i].group && texts[j].has_value())
                 selected[j] = true;
         }
     }
     return selected;
-}
-
-void OptionKeys::Join(std::string& out, const std::optional<std::string>& leading,
-                      const std::vector<std::string>& keys,
-                      const std::vector<std::optional<std::string>>& texts,
-                      const std::vector<bool>* selected)
-{
-    if (leading)
-        out += *leading;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-    {
-        if (!texts[i] || (selected != nullptr && !(*selected)[i]))
-            continue;
-        if (!out.empty() || leading)
-            out += ':';
-        out += keys[i];
-        out += '=';
-        out += *texts[i];
-    }
 }
 
 namespace
@@ -176,12 +444,10 @@ KeyRange ExactRange(KeyRange range, bool isUnsigned, int keptBits)
 
 } // namespace
 
-std::vector<KeyDescription>
-OptionKeys::Describe(const std::optional<KeyInfo>& leading,
-                     const std::optional<std::string>& leadingDefault,
-                     const std::vector<KeyInfo>& infos,
-                     const std::vector<std::optional<std::string>>& defaults) const
+std::vector<KeyDescription> OptionKeys::DescribeObject(const void* object) const
 {
+    const Texts defaults = TextsOfObject(object, WriteForm::Full);
+    const std::optional<std::string> leadingDefault = LeadingOfObject(object, WriteForm::Full);
     std::vector<KeyDescription> result;
     const auto add = [&result](const std::string& key, const KeyInfo& info,
                                const std::optional<std::string>& text)
@@ -215,10 +481,10 @@ OptionKeys::Describe(const std::optional<KeyInfo>& leading,
         }
         result.push_back(std::move(description));
     };
-    if (leading)
-        add(std::string(), *leading, leadingDefault);
-    for (std::size_t i = 0; i < infos.size(); ++i)
-        add(m_keys[i], infos[i], defaults[i]);
+    if (m_leading)
+        add(std::string(), m_leading->info, leadingDefault);
+    for (std::size_t i = 0; i < m_info.size(); ++i)
+        add(m_keys[i], m_info[i], defaults[i]);
     return result;
 }
 

@@ -196,19 +196,19 @@ struct KeyInfo
     }
 };
 
+// A range as a description gives it; integer ends are kept exactly.
+KORVEL_SETTINGS_EXPORT KeyRange DescribedRange(double low, double high, bool lowIncluded,
+                                               bool highIncluded, bool clamps, bool ignores,
+                                               std::optional<double> replacement,
+                                               std::optional<double> period);
 template <class T>
 KeyRange DescribeRange(const Range<T>& range, bool clamps, bool ignores = false,
                        std::optional<double> replacement = std::nullopt,
                        std::optional<double> period = std::nullopt)
 {
-    KeyRange described{static_cast<double>(range.low),
-                       static_cast<double>(range.high),
-                       range.lowIncluded,
-                       range.highIncluded,
-                       clamps,
-                       ignores,
-                       replacement,
-                       period};
+    KeyRange described =
+        DescribedRange(static_cast<double>(range.low), static_cast<double>(range.high),
+                       range.lowIncluded, range.highIncluded, clamps, ignores, replacement, period);
     if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
     {
         described.lowInteger = static_cast<std::int64_t>(range.low);
@@ -222,49 +222,88 @@ KeyRange DescribeRange(const Range<T>& range, bool clamps, bool ignores = false,
     return described;
 }
 
-// One row's behaviour: how its value text is applied to the object being read (R) and how it is
-// written back from the settings object (S). The writer returns false when the key has nothing
-// to write in the object's present state.
-template <class R, class S = R> struct Column
+// One row's behaviour, whatever its class: how its value text is applied to the object being
+// read, how it is written back from the settings object, and what it says about its key. The
+// functions take the objects untyped; Column<R, S> below is the typed face that builds them, and
+// OptionTable<R, S> the one that calls them, so a row can only meet objects of its own types.
+// The writer returns false when the key has nothing to write in the object's present state.
+class KORVEL_SETTINGS_EXPORT ColumnCore
 {
-    using Apply = std::function<void(R&, std::string_view)>;
-    using Write = std::function<bool(const S&, WriteForm, std::string&)>;
+public:
+    using Apply = std::function<void(void*, std::string_view)>;
+    using Write = std::function<bool(const void*, WriteForm, std::string&)>;
+    using Writable = std::function<bool(const void*)>;
 
-    Column() {} // not an aggregate: a bare function is not a row, every row writes back
+    ColumnCore();
+    ColumnCore(const ColumnCore& other);
+    ColumnCore(ColumnCore&& other) noexcept;
+    ColumnCore& operator=(const ColumnCore& other);
+    ColumnCore& operator=(ColumnCore&& other) noexcept;
+    ~ColumnCore();
 
     Apply apply;
     Write write;
     KeyInfo info;
 
+    // What the typed modifiers below and the row helpers add to `info`, and the write guard.
+    void AddRange(KeyRange range);
+    void AddMeaning(std::string text, std::string meaning);
+    void SetRule(std::string rule);
+    void SetAbsent(std::string text);
+    void SetGroup(int group);
+    void SetNames(std::vector<std::string> names);
+    void SetAlways();
+    // Writing refuses an object for which `writable` is false, with `message`.
+    void GuardWrite(Writable writable, std::string message);
+};
+
+// One row's behaviour for a class that reads into R and writes back from S.
+template <class R, class S = R> struct Column : ColumnCore
+{
+    Column() {} // not an aggregate: a bare function is not a row, every row writes back
+
+    // The reader: `apply(R&, std::string_view)`.
+    template <class F> void Applies(F apply)
+    {
+        ColumnCore::apply = [apply = std::move(apply)](void* target, std::string_view text)
+        { apply(*static_cast<R*>(target), text); };
+    }
+    // The writer: `write(const S&, WriteForm, std::string&)`, false when there is nothing.
+    template <class F> void Writes(F write)
+    {
+        ColumnCore::write =
+            [write = std::move(write)](const void* object, WriteForm form, std::string& out)
+        { return write(*static_cast<const S*>(object), form, out); };
+    }
+
     // Values outside `range` are rejected by the setter.
     template <class T> Column Rejects(const Range<T>& range) &&
     {
-        info.ranges.push_back(DescribeRange(range, false));
+        AddRange(DescribeRange(range, false));
         return std::move(*this);
     }
     // Values outside `range` are moved to its nearest end by the setter.
     template <class T> Column Clamps(const Range<T>& range) &&
     {
-        info.ranges.push_back(DescribeRange(range, true));
+        AddRange(DescribeRange(range, true));
         return std::move(*this);
     }
     // Values outside `range` are ignored by the setter: the field keeps its value, no error.
     template <class T> Column Ignores(const Range<T>& range) &&
     {
-        info.ranges.push_back(DescribeRange(range, false, true));
+        AddRange(DescribeRange(range, false, true));
         return std::move(*this);
     }
     // Values outside `range` are replaced by `value` (a fallback, not the nearest end).
     template <class T> Column Replaces(const Range<T>& range, T value) &&
     {
-        info.ranges.push_back(DescribeRange(range, false, false, static_cast<double>(value)));
+        AddRange(DescribeRange(range, false, false, static_cast<double>(value)));
         return std::move(*this);
     }
     // Values outside `range` are moved by whole periods into [low, low + period).
     template <class T> Column Wraps(const Range<T>& range, T period) &&
     {
-        info.ranges.push_back(
-            DescribeRange(range, false, false, std::nullopt, static_cast<double>(period)));
+        AddRange(DescribeRange(range, false, false, std::nullopt, static_cast<double>(period)));
         return std::move(*this);
     }
     // `value`, outside the ranges, is kept as it is and means `meaning`.
@@ -272,13 +311,13 @@ template <class R, class S = R> struct Column
     {
         std::string text;
         WriteValue(text, value);
-        info.meanings.emplace_back(std::move(text), std::move(meaning));
+        AddMeaning(std::move(text), std::move(meaning));
         return std::move(*this);
     }
     // A rule the value follows together with other keys, in words.
     Column Rule(std::string rule) &&
     {
-        info.rule = std::move(rule);
+        SetRule(std::move(rule));
         return std::move(*this);
     }
     // The text is read as a V (where the row writes another type back).
@@ -300,57 +339,44 @@ template <class R, class S = R> struct Column
     {
         std::string text;
         WriteValue(text, value);
-        info.absentText = std::move(text);
+        SetAbsent(std::move(text));
         return std::move(*this);
     }
     // Keys of one group take effect only together, and are written together.
     Column Group(int group) &&
     {
-        info.group = group;
+        SetGroup(group);
         return std::move(*this);
     }
     // A text key that takes one of `names` (other texts may be ignored or rejected by the row).
     Column Names(std::vector<std::string> names) &&
     {
-        info.kind = ValueKind::Enumeration;
-        info.byName = true;
-        info.values = std::move(names);
+        SetNames(std::move(names));
         return std::move(*this);
     }
     // A key whose absence does not keep the object's value (the class resets it when reading):
     // the short form writes it whenever it writes anything.
     Column Always() &&
     {
-        info.always = true;
+        SetAlways();
         return std::move(*this);
     }
     // Writing refuses an object for which `writable` is false, a state that setters make and no
     // option string carries (a value the row's reader rejects, a field without a key): it
     // throws SettingsException with `message`, in either form, whatever the row would write.
-    template <class Check> Column WritableIf(Check writable, std::string message) &&;
+    template <class Check> Column WritableIf(Check writable, std::string message) &&
+    {
+        GuardWrite([writable = std::move(writable)](const void* object)
+                   { return writable(*static_cast<const S*>(object)); },
+                   std::move(message));
+        return std::move(*this);
+    }
 };
 
 namespace Detail
 {
 [[noreturn]] KORVEL_SETTINGS_EXPORT void ThrowUnwritable(const std::string& message);
-} // namespace Detail
 
-template <class R, class S>
-template <class Check>
-Column<R, S> Column<R, S>::WritableIf(Check writable, std::string message) &&
-{
-    write = [write = std::move(write), writable = std::move(writable),
-             message = std::move(message)](const S& object, WriteForm form, std::string& out)
-    {
-        if (!writable(object))
-            Detail::ThrowUnwritable(message);
-        return write(object, form, out);
-    };
-    return std::move(*this);
-}
-
-namespace Detail
-{
 template <class T> struct IsOptional : std::false_type
 {
 };
@@ -380,20 +406,57 @@ template <class V, class S, class Get> auto Writer(Get get)
 // An inner object written as "ID=OPTIONS" in quotes, its options in the same form.
 KORVEL_SETTINGS_EXPORT void AppendNested(std::string& out, const Settings& inner, WriteForm form);
 
-// The key names of a table, in order, and the mechanics shared by every table whatever its
-// class.
+// One row of a table, whatever its class: a key and its column, or the rows of an inner object
+// (Inline), whose key and column are then unused. An empty key is the leading piece of the
+// string, read by the class itself.
+struct KORVEL_SETTINGS_EXPORT OptionRow
+{
+    OptionRow();
+    OptionRow(std::string key, ColumnCore column);
+    OptionRow(const OptionRow& other);
+    OptionRow(OptionRow&& other) noexcept;
+    OptionRow& operator=(const OptionRow& other);
+    OptionRow& operator=(OptionRow&& other) noexcept;
+    ~OptionRow();
+
+    std::string key;
+    ColumnCore column;
+    std::shared_ptr<const std::vector<OptionRow>> inlined;
+};
+
+// The rows of a table and everything it does with them, whatever its class: the objects are
+// passed untyped, by OptionTable<R, S>, which knows their types.
 class KORVEL_SETTINGS_EXPORT OptionKeys
 {
 public:
     const std::vector<std::string>& Keys() const { return m_keys; }
 
+    // The texts of an object's rows, absent where a row writes nothing.
+    using Texts = std::vector<std::optional<std::string>>;
+
 protected:
-    explicit OptionKeys(std::vector<std::string> keys);
-    ~OptionKeys() = default;
+    // The rows in order, an inlined inner table's rows in its place; an inner key that the table
+    // has too is left to the table's own row.
+    explicit OptionKeys(const std::vector<const OptionRow*>& rows);
+    ~OptionKeys();
+    OptionKeys(const OptionKeys&) = delete;
+    OptionKeys& operator=(const OptionKeys&) = delete;
 
-    bool FirstOfKey(std::size_t row) const { return m_firstOfKey[row]; }
+    void DeserializeInto(void* target, const std::string& options) const;
+    void ApplyTo(void* target, const std::map<std::string, std::string>& values) const;
+    Texts TextsOfObject(const void* object, WriteForm form) const;
+    std::optional<std::string> LeadingOfObject(const void* object, WriteForm form) const;
+    std::string WriteObject(const void* object, WriteForm form, const Texts* defaults,
+                            const std::optional<std::string>* leadingDefault) const;
+    std::vector<KeyDescription> DescribeObject(const void* defaults) const;
 
-    // The value text of one row; `data` is null when its key does not occur.
+    // The rows of this table as an inner table's rows: each writes from the object that
+    // `inner(outer)` returns, reads nothing (the class reads them itself) and has its group
+    // moved from 1000 on.
+    std::shared_ptr<const std::vector<OptionRow>>
+    InlinedRows(std::function<const void*(const void*)> inner) const;
+
+private:
     struct Found
     {
         const char* data;
@@ -404,194 +467,88 @@ protected:
     // malformed string (an unclosed quote) throws before the table applies any key; what a
     // class does before calling the table is its own.
     void Collect(std::string_view options, Found* found) const;
-
     // The short form: row `i` is written when its text differs from the default's, or when
-    // another row of its group is written. `texts` holds each row's text, `defaults` the
-    // default object's, both absent where nothing is written.
-    std::vector<bool> Differing(const std::vector<std::optional<std::string>>& texts,
-                                const std::vector<std::optional<std::string>>& defaults,
-                                const std::vector<int>& groups) const;
-    // Appends "key=value" pairs, separated by ':', after an optional leading piece.
-    static void Join(std::string& out, const std::optional<std::string>& leading,
-                     const std::vector<std::string>& keys,
-                     const std::vector<std::optional<std::string>>& texts,
-                     const std::vector<bool>* selected);
-    std::vector<KeyDescription>
-    Describe(const std::optional<KeyInfo>& leading,
-             const std::optional<std::string>& leadingDefault, const std::vector<KeyInfo>& infos,
-             const std::vector<std::optional<std::string>>& defaults) const;
+    // another row of its group is written.
+    std::vector<bool> Differing(const Texts& texts, const Texts& defaults) const;
+    static std::optional<std::string> TextOf(const ColumnCore::Write& write, const void* object,
+                                             WriteForm form);
 
-private:
     std::vector<std::string> m_keys;
+    std::vector<ColumnCore::Apply> m_apply;
+    std::vector<ColumnCore::Write> m_write;
+    std::vector<KeyInfo> m_info;
+    std::optional<ColumnCore> m_leading;
+    bool m_plain = true; // the short form can be written in one pass
     // For each row, the next row with the same key, or the row count when there is none; and
     // whether the row is the first of its key. Built once with the table.
     std::vector<std::size_t> m_nextSame;
     std::vector<bool> m_firstOfKey;
 };
 
+// The option table of a class that reads into R (the object, or a Reading that holds it as
+// `target` with what the class gathers while reading) and writes back from S.
 template <class R, class S> class OptionTable : public OptionKeys
 {
 public:
     using Reading = R;
     using Object = S;
     using Col = Column<R, S>;
-    struct Row
+    // A row of this table: only columns of its own types convert to one.
+    struct Row : OptionRow
     {
         Row() = default;
-        Row(std::string key, Col column) : key(std::move(key)), column(std::move(column)) {}
-
-        std::string key; // empty: the leading piece of the string, read by the class itself
-        Col column;
-        // The rows of an inner object (Inline); key and column are then unused.
-        std::shared_ptr<const std::vector<Row>> inlined;
+        Row(std::string key, Col column) : OptionRow(std::move(key), std::move(column)) {}
     };
-    // The texts of an object's rows, absent where a row writes nothing.
-    using Texts = std::vector<std::optional<std::string>>;
 
-    OptionTable(std::initializer_list<Row> rows) : OptionTable(std::vector<Row>(rows)) {}
+    OptionTable(std::initializer_list<Row> rows) : OptionKeys(Pointers(rows.begin(), rows.end())) {}
     // Rows assembled in pieces: a derived class's own keys followed by those of its base, say.
-    explicit OptionTable(const std::vector<Row>& rows) : OptionTable(Flattened{Flatten(rows)}) {}
+    explicit OptionTable(const std::vector<Row>& rows)
+        : OptionKeys(Pointers(rows.data(), rows.data() + rows.size()))
+    {
+    }
 
     // Empty options change nothing; otherwise every key present is applied in table order.
     void Deserialize(R& target, const std::string& options) const
     {
-        if (options.empty())
-            return;
-        constexpr std::size_t kInline = 32;
-        Found inlineFound[kInline]; // Collect fills as many slots as there are rows
-        std::vector<Found> heapFound;
-        Found* found = inlineFound;
-        if (m_apply.size() > kInline)
-        {
-            heapFound.resize(m_apply.size());
-            found = heapFound.data();
-        }
-        Collect(options, found);
-        for (std::size_t i = 0; i < m_apply.size(); ++i)
-        {
-            if (found[i].data != nullptr)
-                m_apply[i](target, std::string_view(found[i].data, found[i].size));
-        }
+        DeserializeInto(&target, options);
     }
-
     // Every row whose key `values` holds, in table order: for a class that finds its values in
     // the text by other means than the option reader.
     void Apply(R& target, const std::map<std::string, std::string>& values) const
     {
-        for (std::size_t i = 0; i < m_apply.size(); ++i)
-        {
-            const auto found = values.find(Keys()[i]);
-            if (found != values.end())
-                m_apply[i](target, found->second);
-        }
+        ApplyTo(&target, values);
     }
-
     // Each row's text for `object`, in `form` (which matters only to nested strings).
-    Texts TextsOf(const S& object, WriteForm form) const
-    {
-        Texts texts(m_write.size());
-        for (std::size_t i = 0; i < m_write.size(); ++i)
-        {
-            // A key that feeds several rows is written once, from its first row.
-            if (FirstOfKey(i))
-                texts[i] = TextOf(m_write[i], object, form);
-        }
-        return texts;
-    }
+    Texts TextsOf(const S& object, WriteForm form) const { return TextsOfObject(&object, form); }
     std::optional<std::string> LeadingOf(const S& object, WriteForm form) const
     {
-        if (!m_leading)
-            return std::nullopt;
-        return TextOf(m_leading->write, object, form);
+        return LeadingOfObject(&object, form);
     }
-
     // `object` as an option string in table order. The short form needs the default object's
     // full-form texts (TextsOf and LeadingOf of a default object), the full form none.
     std::string Write(const S& object, WriteForm form, const Texts* defaults = nullptr,
                       const std::optional<std::string>* leadingDefault = nullptr) const
     {
-        std::string out;
-        if (form == WriteForm::Full || defaults == nullptr)
-        {
-            // Straight into one string: each row appends its pair, or takes it back when it has
-            // nothing to write.
-            out.reserve(16 * m_write.size());
-            if (m_leading)
-                m_leading->write(object, WriteForm::Full, out);
-            for (std::size_t i = 0; i < m_write.size(); ++i)
-            {
-                if (!m_write[i] || !FirstOfKey(i))
-                    continue;
-                const std::size_t mark = out.size();
-                if (mark != 0 || m_leading)
-                    out += ':';
-                out += Keys()[i];
-                out += '=';
-                if (!m_write[i](object, WriteForm::Full, out))
-                    out.resize(mark);
-            }
-            return out;
-        }
-        if (m_plain)
-        {
-            // No groups, no leading piece, nothing nested: each row appends its pair and takes
-            // it back when its text is the default's.
-            for (std::size_t i = 0; i < m_write.size(); ++i)
-            {
-                if (!m_write[i] || !FirstOfKey(i))
-                    continue;
-                const std::size_t mark = out.size();
-                if (mark != 0)
-                    out += ':';
-                out += Keys()[i];
-                out += '=';
-                const std::size_t start = out.size();
-                if (!m_write[i](object, WriteForm::Full, out) ||
-                    ((*defaults)[i] &&
-                     std::string_view(out).substr(start) == std::string_view(*(*defaults)[i])))
-                    out.resize(mark);
-            }
-            return out;
-        }
-        // Compared in the full form, written in the short one: a nested object that differs in
-        // one inner key is written with that key only.
-        Texts texts = TextsOf(object, WriteForm::Full);
-        std::vector<bool> selected = Differing(texts, *defaults, Groups());
-        bool any = false;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            any = any || selected[i];
-        std::optional<std::string> leading = LeadingOf(object, WriteForm::Full);
-        // The leading piece is written whenever anything is, since the class needs it first.
-        if (!any && (leadingDefault == nullptr || leading == *leadingDefault))
-            return out;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-        {
-            if (m_info[i].always && texts[i])
-                selected[i] = true;
-            if (selected[i] && m_info[i].kind == ValueKind::Nested)
-                texts[i] = TextOf(m_write[i], object, WriteForm::Short);
-        }
-        Join(out, leading, Keys(), texts, &selected);
-        return out;
+        return WriteObject(&object, form, defaults, leadingDefault);
     }
-
     // Every key with its kind, names or codes, ranges and the default object's value.
     std::vector<KeyDescription> Describe(const S& defaults) const
     {
-        return OptionKeys::Describe(
-            m_leading ? std::optional<KeyInfo>(m_leading->info) : std::nullopt,
-            LeadingOf(defaults, WriteForm::Full), m_info, TextsOf(defaults, WriteForm::Full));
+        return DescribeObject(&defaults);
     }
 
     // A row of the object itself (Set, Store, ...) in a table that reads into a Reading: its
     // value is applied to the reading's `target`.
-    static Col OnTarget(Column<S> row)
+    static Col OnTarget(Column<S, S> row)
     {
+        ColumnCore::Apply apply = std::move(row.apply);
         Col column;
-        column.apply = [apply = std::move(row.apply)](R& reading, std::string_view text)
-        { apply(reading.target, text); };
-        column.write = std::move(row.write);
-        column.info = std::move(row.info);
+        static_cast<ColumnCore&>(column) = std::move(row);
+        column.apply = [apply = std::move(apply)](void* reading, std::string_view text)
+        {
+            S& target = static_cast<R*>(reading)->target;
+            apply(&target, text);
+        };
         return column;
     }
 
@@ -600,8 +557,8 @@ public:
     template <class V, class Apply, class Get> static Col Custom(Apply apply, Get get)
     {
         Col column;
-        column.apply = std::move(apply);
-        column.write = Detail::Writer<V, S>(std::move(get));
+        column.Applies(std::move(apply));
+        column.Writes(Detail::Writer<V, S>(std::move(get)));
         column.info.template Conversion<V>();
         return column;
     }
@@ -610,12 +567,13 @@ public:
     template <class Apply, class Get> static Col FixedDouble(Apply apply, Get get)
     {
         Col column;
-        column.apply = std::move(apply);
-        column.write = [get](const S& object, WriteForm, std::string& out)
-        {
-            AppendFixed(out, static_cast<double>(std::invoke(get, object)));
-            return true;
-        };
+        column.Applies(std::move(apply));
+        column.Writes(
+            [get](const S& object, WriteForm, std::string& out)
+            {
+                AppendFixed(out, static_cast<double>(std::invoke(get, object)));
+                return true;
+            });
         column.info.kind = ValueKind::Double;
         column.info.plainNumber = true;
         return column;
@@ -624,14 +582,15 @@ public:
     template <class Get> static Col LeadingSize(Get get)
     {
         Col column;
-        column.write = [get](const S& object, WriteForm, std::string& out)
-        {
-            const auto [width, height] = std::invoke(get, object);
-            WriteValue(out, width);
-            out += 'x';
-            WriteValue(out, height);
-            return true;
-        };
+        column.Writes(
+            [get](const S& object, WriteForm, std::string& out)
+            {
+                const auto [width, height] = std::invoke(get, object);
+                WriteValue(out, width);
+                out += 'x';
+                WriteValue(out, height);
+                return true;
+            });
         column.info.kind = ValueKind::FrameSize;
         return column;
     }
@@ -639,15 +598,16 @@ public:
     template <class Apply, class Get> static Col Nested(Apply apply, Get get)
     {
         Col column;
-        column.apply = std::move(apply);
-        column.write = [get](const S& object, WriteForm form, std::string& out)
-        {
-            const Settings* inner = std::invoke(get, object);
-            if (inner == nullptr)
-                return false;
-            AppendNested(out, *inner, form);
-            return true;
-        };
+        column.Applies(std::move(apply));
+        column.Writes(
+            [get](const S& object, WriteForm form, std::string& out)
+            {
+                const Settings* inner = std::invoke(get, object);
+                if (inner == nullptr)
+                    return false;
+                AppendNested(out, *inner, form);
+                return true;
+            });
         column.info.kind = ValueKind::Nested;
         return column;
     }
@@ -659,108 +619,27 @@ public:
     template <class IR, class IS, class Get>
     static Row Inline(const OptionTable<IR, IS>& inner, Get get)
     {
-        auto rows = std::make_shared<std::vector<Row>>();
-        for (std::size_t i = 0; i < inner.m_write.size(); ++i)
-        {
-            Col column;
-            column.apply = [](R&, std::string_view) {};
-            column.write =
-                [write = inner.m_write[i], get](const S& object, WriteForm form, std::string& out)
-            { return write(std::invoke(get, object), form, out); };
-            column.info = inner.m_info[i];
-            if (column.info.group != 0)
-                column.info.group += 1000;
-            rows->push_back({inner.Keys()[i], std::move(column)});
-        }
         Row row;
-        row.inlined = std::move(rows);
+        row.inlined = inner.InlinedRows(
+            [get](const void* object) -> const void*
+            {
+                const IS& value = std::invoke(get, *static_cast<const S*>(object));
+                return &value;
+            });
         return row;
     }
 
 private:
     template <class, class> friend class OptionTable;
 
-    struct Flattened
+    template <class It> static std::vector<const OptionRow*> Pointers(It begin, It end)
     {
-        std::vector<Row> rows;
-    };
-    explicit OptionTable(const Flattened& flat) : OptionKeys(KeysOf(flat.rows))
-    {
-        m_apply.reserve(flat.rows.size());
-        for (const Row& row : flat.rows)
-        {
-            if (row.key.empty())
-            {
-                m_leading = row.column;
-                continue;
-            }
-            m_apply.push_back(row.column.apply);
-            m_write.push_back(row.column.write);
-            m_info.push_back(row.column.info);
-            const KeyInfo& info = row.column.info;
-            if (info.group != 0 || info.always || info.kind == ValueKind::Nested)
-                m_plain = false;
-        }
-        if (m_leading)
-            m_plain = false;
+        std::vector<const OptionRow*> rows;
+        rows.reserve(static_cast<std::size_t>(end - begin));
+        for (It row = begin; row != end; ++row)
+            rows.push_back(&*row);
+        return rows;
     }
-
-    // The rows in order, an inlined inner table's rows in its place; an inner key that this
-    // table has too is left to this table's own row.
-    static std::vector<Row> Flatten(const std::vector<Row>& rows)
-    {
-        std::vector<Row> flat;
-        for (const Row& row : rows)
-        {
-            if (!row.inlined)
-            {
-                flat.push_back(row);
-                continue;
-            }
-            for (const Row& inner : *row.inlined)
-            {
-                bool own = false;
-                for (const Row& other : rows)
-                    own = own || (!other.inlined && other.key == inner.key);
-                if (!own)
-                    flat.push_back(inner);
-            }
-        }
-        return flat;
-    }
-    static std::vector<std::string> KeysOf(const std::vector<Row>& rows)
-    {
-        std::vector<std::string> keys;
-        keys.reserve(rows.size());
-        for (const Row& row : rows)
-        {
-            if (!row.key.empty())
-                keys.push_back(row.key);
-        }
-        return keys;
-    }
-    static std::optional<std::string> TextOf(const typename Col::Write& write, const S& object,
-                                             WriteForm form)
-    {
-        std::string text;
-        if (!write || !write(object, form, text))
-            return std::nullopt;
-        return text;
-    }
-    std::vector<int> Groups() const
-    {
-        std::vector<int> groups;
-        groups.reserve(m_info.size());
-        for (const KeyInfo& info : m_info)
-            groups.push_back(info.group);
-        return groups;
-    }
-
-    std::vector<typename Col::Apply> m_apply;
-    std::vector<typename Col::Write> m_write;
-    std::vector<KeyInfo> m_info;
-    std::optional<Col> m_leading;
-    bool m_plain = true; // the short form can be written in one pass
 };
 
 namespace Detail
@@ -801,9 +680,9 @@ template <class Via = void, class Setter, class Get> auto Set(Setter setter, Get
     using Arg = typename Detail::SetterOf<Setter>::Value;
     using V = std::conditional_t<std::is_void_v<Via>, Arg, Via>;
     Column<S> column;
-    column.apply = [setter](S& target, std::string_view text)
-    { (target.*setter)(static_cast<Arg>(ParseValue<V>(text))); };
-    column.write = Detail::Writer<V, S>(get);
+    column.Applies([setter](S& target, std::string_view text)
+                   { (target.*setter)(static_cast<Arg>(ParseValue<V>(text))); });
+    column.Writes(Detail::Writer<V, S>(get));
     column.info.template Conversion<V>();
     column.info.template Keeps<Arg>();
     return column;
@@ -816,9 +695,9 @@ template <class Via = void, class Field> auto Store(Field field)
     using F = typename Detail::MemberOf<Field>::Value;
     using V = std::conditional_t<std::is_void_v<Via>, F, Via>;
     Column<S> column;
-    column.apply = [field](S& target, std::string_view text)
-    { target.*field = static_cast<F>(ParseValue<V>(text)); };
-    column.write = Detail::Writer<V, S>(field);
+    column.Applies([field](S& target, std::string_view text)
+                   { target.*field = static_cast<F>(ParseValue<V>(text)); });
+    column.Writes(Detail::Writer<V, S>(field));
     column.info.template Conversion<V>();
     column.info.template Keeps<F>();
     return column;
@@ -830,15 +709,16 @@ template <class Field> auto Flag(Field field, int on = 1, bool exactly = false)
 {
     using S = typename Detail::MemberOf<Field>::Class;
     Column<S> column;
-    column.apply = [field, on, exactly](S& target, std::string_view text)
-    {
-        const int value = ParseValue<int>(text);
-        target.*field = exactly ? value == on : value >= on;
-    };
-    column.write = Detail::Writer<bool, S>(field);
+    column.Applies(
+        [field, on, exactly](S& target, std::string_view text)
+        {
+            const int value = ParseValue<int>(text);
+            target.*field = exactly ? value == on : value >= on;
+        });
+    column.Writes(Detail::Writer<bool, S>(field));
     column.info.template Conversion<bool>();
     const Range<int> range = exactly ? Range<int>{on, on} : Range<int>::AtLeast(on);
-    column.info.ranges.push_back(DescribeRange(range, false, false, 0.0));
+    column.AddRange(DescribeRange(range, false, false, 0.0));
     return column;
 }
 
@@ -851,20 +731,19 @@ auto Code(Field field, unsigned count, std::string message,
     using S = typename Detail::MemberOf<Field>::Class;
     using F = typename Detail::MemberOf<Field>::Value;
     Column<S> column;
-    column.apply =
+    column.Applies(
         [field, count, message = std::move(message), location](S& target, std::string_view text)
-    {
-        const int code = ParseValue<int>(text);
-        if (static_cast<unsigned>(code) >= count)
-            Detail::ThrowFromRow<E>(message, location);
-        target.*field = static_cast<F>(code);
-    };
-    column.write = Detail::Writer<int, S>(field);
+        {
+            const int code = ParseValue<int>(text);
+            if (static_cast<unsigned>(code) >= count)
+                Detail::ThrowFromRow<E>(message, location);
+            target.*field = static_cast<F>(code);
+        });
+    column.Writes(Detail::Writer<int, S>(field));
     column.info.kind = ValueKind::Enumeration;
     for (unsigned code = 0; code < count; ++code)
         column.info.values.push_back(std::to_string(code));
-    column.info.ranges.push_back(
-        DescribeRange(Range<double>{0.0, static_cast<double>(count) - 1}, false));
+    column.AddRange(DescribeRange(Range<double>{0.0, static_cast<double>(count) - 1}, false));
     // A code the reader rejects (a setter stored it unchecked) is not written.
     return std::move(column).WritableIf(
         [field, count](const S& object)
@@ -884,17 +763,17 @@ auto Checked(Field field, Range<V> range, std::string message,
     using S = typename Detail::MemberOf<Field>::Class;
     using F = typename Detail::MemberOf<Field>::Value;
     Column<S> column;
-    column.apply =
+    column.Applies(
         [field, range, message = std::move(message), location](S& target, std::string_view text)
-    {
-        const V value = ParseValue<V>(text);
-        if (!range.Contains(value))
-            Detail::ThrowFromRow<E>(message, location);
-        target.*field = static_cast<F>(value);
-    };
-    column.write = Detail::Writer<V, S>(field);
+        {
+            const V value = ParseValue<V>(text);
+            if (!range.Contains(value))
+                Detail::ThrowFromRow<E>(message, location);
+            target.*field = static_cast<F>(value);
+        });
+    column.Writes(Detail::Writer<V, S>(field));
     column.info.template Conversion<V>(); // checked before it is narrowed to the field
-    column.info.ranges.push_back(DescribeRange(range, false));
+    column.AddRange(DescribeRange(range, false));
     // A value the reader rejects (a setter stored it unchecked) is not written.
     return std::move(column).WritableIf(
         [field, range](const S& object) { return range.Contains(static_cast<V>(object.*field)); },
@@ -939,24 +818,24 @@ auto Name(
     using F = typename Detail::MemberOf<Field>::Value;
     std::vector<std::pair<std::string, F>> table(names.begin(), names.end());
     Column<S> column;
-    column.apply =
+    column.Applies(
         [field, table, message = std::move(message), location](S& target, std::string_view text)
-    {
-        for (const auto& [name, value] : table)
         {
-            if (name == text)
+            for (const auto& [name, value] : table)
             {
-                target.*field = value;
-                return;
+                if (name == text)
+                {
+                    target.*field = value;
+                    return;
+                }
             }
-        }
-        Detail::ThrowFromRow<E>(message, location);
-    };
+            Detail::ThrowFromRow<E>(message, location);
+        });
     column.info.kind = ValueKind::Enumeration;
     column.info.byName = true;
     for (const auto& entry : table)
         column.info.values.push_back(entry.first);
-    column.write = Detail::NameWriter<S>(field, std::move(table));
+    column.Writes(Detail::NameWriter<S>(field, std::move(table)));
     return column;
 }
 
