@@ -3,6 +3,7 @@
 // after it as written, pieces without '=' ignored, the last of a repeated key kept, and an
 // unclosed quote a SettingsException before anything is returned.
 
+#include "../tests/OptionModel.h"
 #include "FuzzSupport.h"
 
 #include <Core/Utils/Options.h>
@@ -16,73 +17,12 @@
 
 using namespace Korvel;
 
-namespace
-{
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// The pairs in order, or false (and the quote's position) on an unclosed quote.
-bool Model(std::string_view options, std::vector<std::pair<std::string, std::string>>& pairs,
-           std::size_t& unclosedAt)
-{
-    std::size_t start = 0;
-    while (start <= options.size() && !options.empty())
-    {
-        char quote = '\0';
-        std::size_t quoteAt = 0;
-        std::size_t end = start;
-        for (; end < options.size(); ++end)
-        {
-            const char c = options[end];
-            if (quote != '\0')
-            {
-                if (c == quote)
-                    quote = '\0';
-            }
-            else if (c == '"' || c == '\'')
-            {
-                quote = c;
-                quoteAt = end;
-            }
-            else if (c == ':')
-                break;
-        }
-        if (quote != '\0')
-        {
-            unclosedAt = quoteAt;
-            return false;
-        }
-        const std::string_view piece = options.substr(start, end - start);
-        const auto equals = piece.find('=');
-        if (equals != std::string_view::npos)
-            pairs.emplace_back(Trim(piece.substr(0, equals)), piece.substr(equals + 1));
-        if (end == options.size())
-            break;
-        start = end + 1;
-    }
-    return true;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string options(reinterpret_cast<const char*>(data), size);
     std::vector<std::pair<std::string, std::string>> expected;
     std::size_t unclosedAt = 0;
-    const bool readable = Model(options, expected, unclosedAt);
+    const bool readable = OptionModel::Model(options, expected, unclosedAt);
 
     // The tokenizer yields exactly the model's pairs.
     std::vector<std::pair<std::string, std::string>> pairs;

@@ -291,6 +291,43 @@ TEST_F(ConvertEquivalence, RandomDecimalsRoundExactlyAsTheStandardDoes)
             text += static_cast<char>('0' + random() % 10);
         texts.push_back(text);
     }
+    // Short ones, which take the exact quotient: around the largest exact mantissas of float and
+    // double and the longest exact powers of ten, and random ones of up to 20 digits.
+    for (const char* text : {"16777216",
+                             "16777217",
+                             "16777215",
+                             "1677721.6",
+                             "1677721.7",
+                             "0.0000000001",
+                             "0.00000000001",
+                             "1.6777217",
+                             "9007199254740992",
+                             "9007199254740993",
+                             "900719925474099.3",
+                             "0.0000000000000000000001",
+                             "0.00000000000000000000001",
+                             "-0",
+                             "-0.0",
+                             "0.",
+                             ".5",
+                             "+.5",
+                             "-16777217",
+                             "3.4028235e38",
+                             "00000000000000000001.5"})
+        texts.emplace_back(text);
+    for (int i = 0; i < 20000; ++i)
+    {
+        std::string text = (random() % 3 == 0) ? "-" : "";
+        const int whole = static_cast<int>(random() % 8);
+        for (int digit = 0; digit < whole; ++digit)
+            text += static_cast<char>('0' + random() % 10);
+        text += ".";
+        for (int digits = static_cast<int>(random() % 13); digits > 0; --digits)
+            text += static_cast<char>('0' + random() % 10);
+        if (whole == 0 && text.back() == '.')
+            text += '7';
+        texts.push_back(text);
+    }
     ExpectSameAsStandard(texts);
 }
 

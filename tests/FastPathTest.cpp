@@ -1,13 +1,15 @@
 // The fast paths of the option reader must not change what it computes: the reader is compared
-// with expected pairs where its scan crosses 16-character blocks, and the table's key lookup with
-// keys out of order, repeated and applied in two rows. (The conversions' fast paths are compared
-// with the standard functions in ConvertTest.cpp.)
+// with expected pairs where its scan crosses 16-character blocks and 64-character windows, and the
+// table's key lookup with keys out of order, repeated and applied in two rows. (The conversions'
+// fast paths are compared with the standard functions in ConvertTest.cpp.)
 
+#include "OptionModel.h"
 #include "TestSupport.h"
 
 #include <Core/Utils/Options.h>
 #include <Proc/Settings/OptionTable.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,8 +32,8 @@ std::vector<std::pair<std::string, std::string>> Pairs(const std::string& option
 
 TEST(FastPath, ReaderAcrossBlocks)
 {
-    // Keys, values and quotes of every length around the 16-character blocks of the scan.
-    for (std::size_t n = 0; n <= 40; ++n)
+    // Keys, values and quotes of every length around the blocks and windows of the scan.
+    for (std::size_t n = 0; n <= 140; ++n)
     {
         SCOPED_TRACE("length " + std::to_string(n));
         const std::string a(n, 'a');
@@ -51,6 +53,32 @@ TEST(FastPath, ReaderAcrossBlocks)
     }
     // An '=' inside quotes splits the piece when it is the piece's first one.
     EXPECT_EQ(Pairs("'a=b':c"), (std::vector<std::pair<std::string, std::string>>{{"'a", "b'"}}));
+}
+
+// Random strings of the characters the scan treats apart, in every arrangement around its blocks
+// and windows, read as the plain model reads them, with the same error position.
+TEST(FastPath, ReaderAgreesWithTheModel)
+{
+    std::mt19937 random(20270102);
+    const std::string alphabet = "ab=:\"' \t=::";
+    for (int round = 0; round < 5000; ++round)
+    {
+        std::string options(random() % 200, ' ');
+        for (char& c : options)
+            c = alphabet[random() % alphabet.size()];
+        std::vector<std::pair<std::string, std::string>> expected;
+        std::size_t unclosedAt = 0;
+        if (!Korvel::OptionModel::Model(options, expected, unclosedAt))
+        {
+            EXPECT_TRUE(Korvel::Test::ThrowsWith<Proc::SettingsException>(
+                [&] { Pairs(options); }, std::string("Can't parse option string: the quote ") +
+                                             options[unclosedAt] + " at position " +
+                                             std::to_string(unclosedAt) + " is never closed"))
+                << options;
+            continue;
+        }
+        ASSERT_EQ(Pairs(options), expected) << options;
+    }
 }
 
 struct Recorded

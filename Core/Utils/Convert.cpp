@@ -121,6 +121,38 @@ template <class T> bool FastDecimal(std::string_view text, std::size_t* index, T
         if (next == 'e' || next == 'E' || next == 'x' || next == 'X' || next == 'p' || next == 'P')
             return false;
     }
+    // Few digits and a short fraction: the digits as an integer and the power of ten are both
+    // exact in T, so one division rounds correctly, as from_chars does.
+    constexpr unsigned long long kExactMantissa =
+        std::is_same_v<T, float> ? 1ull << 24 : 1ull << 53;
+    constexpr std::size_t kExactPowers = std::is_same_v<T, float> ? 10 : 22;
+    if (digits <= 19)
+    {
+        unsigned long long mantissa = 0;
+        std::size_t fraction = 0;
+        bool point = false;
+        for (std::size_t i = numberStart; i < pos; ++i)
+        {
+            if (text[i] == '.')
+            {
+                point = true;
+                continue;
+            }
+            mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+            fraction += point;
+        }
+        if (mantissa <= kExactMantissa && fraction <= kExactPowers)
+        {
+            static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const T value = static_cast<T>(mantissa) / static_cast<T>(kPowers[fraction]);
+            out = negative ? -value : value;
+            if (index != nullptr)
+                *index = pos;
+            return true;
+        }
+    }
     T value{};
     const auto result = std::from_chars(text.data() + numberStart, text.data() + pos, value);
     if (result.ec != std::errc() || result.ptr != text.data() + pos)

@@ -1,5 +1,7 @@
 #include <Core/Utils/Options.h>
 
+#include <Core/Utils/OptionScan.h>
+
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
@@ -15,24 +17,6 @@ namespace Korvel::Core::Utils
 {
 namespace
 {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r'); // " \t\n\v\f\r"
-}
-
-std::string_view Trim(std::string_view text)
-{
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsSpace(text[first]))
-        ++first;
-    if (first == last)
-        return {};
-    while (IsSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
 
 // Characters that end a run of ordinary text inside a piece.
 enum CharClass : unsigned char
@@ -54,95 +38,49 @@ constexpr auto MakeClassTable()
 }
 constexpr auto kClass = MakeClassTable();
 
-// The first of ':', '=', '"', '\'' in [p, last), or last. Sixteen characters at a time where the
-// processor offers it; the blocks never reach past `last`.
-const char* FindSpecial(const char* p, const char* last)
+} // namespace
+
+namespace Detail
 {
+// Sixteen characters at a time where the processor offers it, the rest one by one.
+unsigned long long SpecialBits(const char* p, std::size_t n)
+{
+    unsigned long long bits = 0;
+    std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i colon = _mm_set1_epi8(':');
     const __m128i equals = _mm_set1_epi8('=');
     const __m128i doubleQuote = _mm_set1_epi8('"');
     const __m128i singleQuote = _mm_set1_epi8('\'');
-    while (last - p >= 16)
+    for (; i + 16 <= n; i += 16)
     {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i hits = _mm_or_si128(
             _mm_or_si128(_mm_cmpeq_epi8(block, colon), _mm_cmpeq_epi8(block, equals)),
             _mm_or_si128(_mm_cmpeq_epi8(block, doubleQuote), _mm_cmpeq_epi8(block, singleQuote)));
-        const int mask = _mm_movemask_epi8(hits);
-        if (mask != 0)
-            return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
+        bits |= static_cast<unsigned long long>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
+                << i;
     }
 #endif
-    while (p != last && kClass[static_cast<unsigned char>(*p)] == kPlain)
-        ++p;
-    return p;
+    for (; i < n; ++i)
+    {
+        if (kClass[static_cast<unsigned char>(p[i])] != kPlain)
+            bits |= 1ull << i;
+    }
+    return bits;
 }
 
-} // namespace
+void ThrowUnclosedQuote(char quote, std::size_t position)
+{
+    KORVEL_THROW(Proc::SettingsException, std::string("Can't parse option string: the quote ") +
+                                              quote + " at position " + std::to_string(position) +
+                                              " is never closed");
+}
+} // namespace Detail
 
 bool OptionTokenizer::Next(std::string_view& key, std::string_view& value)
 {
-    while (!m_done)
-    {
-        // One pass over the piece: its end is the first ':' outside quotes; its first '=' (quoted
-        // or not) splits key from value. Ordinary characters are skipped through a table.
-        const char* const begin = m_rest.data();
-        const char* const last = begin + m_rest.size();
-        const char* p = begin;
-        const char* equals = nullptr;
-        for (;;)
-        {
-            p = FindSpecial(p, last);
-            if (p == last || *p == ':')
-                break;
-            if (*p == '=')
-            {
-                if (equals == nullptr)
-                    equals = p;
-                ++p;
-                continue;
-            }
-            // A quote: everything up to the same quote is ordinary text, '=' included.
-            const char quote = *p;
-            const char* const opened = p;
-            const void* closing = std::memchr(p + 1, quote, static_cast<std::size_t>(last - p - 1));
-            if (closing == nullptr)
-                KORVEL_THROW(
-                    Proc::SettingsException,
-                    std::string("Can't parse option string: the quote ") + quote + " at position " +
-                        std::to_string(m_consumed + static_cast<std::size_t>(opened - begin)) +
-                        " is never closed");
-            if (equals == nullptr)
-            {
-                const void* inner = std::memchr(
-                    p + 1, '=',
-                    static_cast<std::size_t>(static_cast<const char*>(closing) - p - 1));
-                if (inner != nullptr)
-                    equals = static_cast<const char*>(inner);
-            }
-            p = static_cast<const char*>(closing) + 1;
-        }
-
-        const std::size_t end = static_cast<std::size_t>(p - begin);
-        const std::string_view piece = m_rest.substr(0, end);
-        if (end < m_rest.size())
-        {
-            m_rest.remove_prefix(end + 1);
-            m_consumed += end + 1;
-        }
-        else
-            m_done = true;
-
-        if (equals == nullptr)
-            continue; // a piece without '=' carries no option
-        const std::size_t at = static_cast<std::size_t>(equals - begin);
-        key = Trim(piece.substr(0, at));
-        value = piece.substr(at + 1);
-        return true;
-    }
-    return false;
+    return Detail::NextOption(m_state, key, value);
 }
 
 std::map<std::string, std::string> GetOptionsMap(const std::string& options,

@@ -18,18 +18,38 @@
 namespace Korvel::Core::Utils
 {
 
+namespace Detail
+{
+// Where a scan of an option string stands (OptionScan.h walks it).
+struct OptionScanState
+{
+    explicit OptionScanState(std::string_view options)
+        : text(options.data()), size(options.size()), done(options.empty())
+    {
+    }
+
+    const char* text;
+    std::size_t size;
+    std::size_t piece = 0; // where the next piece begins
+    std::size_t scan = 0;  // where the search for the next special character goes on
+    // The special characters (':', '=', quotes) of text[window, windowEnd), one bit each.
+    std::size_t window = 0;
+    std::size_t windowEnd = 0;
+    unsigned long long bits = 0;
+    bool done;
+};
+} // namespace Detail
+
 // Walks the pairs of an option string in the order they are written, without allocating.
 class KORVEL_SETTINGS_EXPORT OptionTokenizer
 {
 public:
-    explicit OptionTokenizer(std::string_view options) : m_rest(options), m_done(options.empty()) {}
+    explicit OptionTokenizer(std::string_view options) : m_state(options) {}
     // The next pair; false at the end. Throws SettingsException on an unclosed quote.
     bool Next(std::string_view& key, std::string_view& value);
 
 private:
-    std::string_view m_rest;
-    std::size_t m_consumed = 0;
-    bool m_done;
+    Detail::OptionScanState m_state;
 };
 
 // The value text of every listed key that occurs in `options`; unlisted keys are left out.

@@ -1,23 +1,47 @@
 #include <Proc/Settings/OptionTable.h>
 
+#include <Core/Utils/OptionScan.h>
 #include <Proc/Settings/Registry.h>
+
+#include <cstring>
 
 namespace Korvel::Proc
 {
 namespace
 {
 
-// Keys are short: a plain loop beats a call to memcmp.
-bool SameText(const std::string& a, std::string_view b)
+// The first eight bytes of `key` (fewer, zero-filled, for a shorter key), as one number.
+unsigned long long PrefixOf(std::string_view key)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < b.size(); ++i)
+    unsigned long long prefix = 0;
+    for (std::size_t i = 0; i < key.size() && i < 8; ++i)
+        prefix |= static_cast<unsigned long long>(static_cast<unsigned char>(key[i])) << (8 * i);
+    return prefix;
+}
+
+// The same for a key that lies inside `text`, read in one load where the text allows it.
+unsigned long long PrefixIn(std::string_view key, std::string_view text)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    const char* const end = text.data() + text.size();
+    const std::size_t n = key.size() < 8 ? key.size() : 8;
+    unsigned long long word;
+    if (n == 0)
+        return 0;
+    if (end - key.data() >= 8)
     {
-        if (a[i] != b[i])
-            return false;
+        std::memcpy(&word, key.data(), 8);
+        return n == 8 ? word : word & ((1ull << (8 * n)) - 1);
     }
-    return true;
+    if (key.data() + n - text.data() >= 8)
+    {
+        std::memcpy(&word, key.data() + n - 8, 8);
+        return word >> (8 * (8 - n));
+    }
+#else
+    (void)text;
+#endif
+    return PrefixOf(key);
 }
 
 } // namespace
@@ -165,6 +189,9 @@ OptionKeys::OptionKeys(const std::vector<const OptionRow*>& rows)
     }
     if (m_leading)
         m_plain = false;
+    m_index.reserve(m_keys.size());
+    for (const std::string& key : m_keys)
+        m_index.push_back({PrefixOf(key), key.size()});
     m_nextSame.assign(m_keys.size(), m_keys.size());
     m_firstOfKey.assign(m_keys.size(), true);
     for (std::size_t i = 0; i < m_keys.size(); ++i)
@@ -334,21 +361,24 @@ void OptionKeys::Collect(std::string_view options, Found* found) const
     const std::size_t count = m_keys.size();
     for (std::size_t i = 0; i < count; ++i)
         found[i].data = nullptr;
-    Core::Utils::OptionTokenizer tokenizer(options);
+    Core::Utils::Detail::OptionScanState scan(options);
     std::string_view key;
     std::string_view value;
     // Option strings usually list keys in table order, so the search for a key starts at the
     // row after the previous match and wraps around: most keys are found at the first row tried.
     std::size_t start = 0;
-    while (tokenizer.Next(key, value))
+    while (Core::Utils::Detail::NextOption(scan, key, value))
     {
+        const unsigned long long prefix = PrefixIn(key, options);
         for (std::size_t tried = 0; tried < count; ++tried)
         {
             std::size_t i = start + tried;
             if (i >= count)
                 i -= count;
-            const std::string& candidate = m_keys[i];
-            if (!SameText(candidate, key))
+            const KeyIndex& candidate = m_index[i];
+            if (candidate.size != key.size() || candidate.prefix != prefix ||
+                (key.size() > 8 &&
+                 std::memcmp(m_keys[i].data() + 8, key.data() + 8, key.size() - 8) != 0))
                 continue;
             // A key given twice: the last one wins. A table may apply one key in two rows: the
             // match starts at the key's first row and follows the chain of its other rows.
@@ -356,7 +386,7 @@ void OptionKeys::Collect(std::string_view options, Found* found) const
             if (!m_firstOfKey[row])
             {
                 row = 0;
-                while (m_keys[row] != candidate)
+                while (m_keys[row] != m_keys[i])
                     ++row;
             }
             for (; row < count; row = m_nextSame[row])

@@ -474,6 +474,13 @@ private:
                                              WriteForm form);
 
     std::vector<std::string> m_keys;
+    // Each key's size and first eight bytes, for a quick comparison.
+    struct KeyIndex
+    {
+        unsigned long long prefix;
+        std::size_t size;
+    };
+    std::vector<KeyIndex> m_index;
     std::vector<ColumnCore::Apply> m_apply;
     std::vector<ColumnCore::Write> m_write;
     std::vector<KeyInfo> m_info;
