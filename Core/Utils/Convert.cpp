@@ -102,15 +102,24 @@ template <class T> bool FastDecimal(std::string_view text, std::size_t* index, T
         negative = text[pos] == '-';
         ++pos;
     }
+    // The digits as one integer (while at most 19 of them), and how many follow the point.
     const std::size_t numberStart = pos;
     std::size_t digits = 0;
+    std::size_t fraction = 0;
+    unsigned long long mantissa = 0;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+    {
+        mantissa = mantissa * 10 + static_cast<unsigned>(text[pos] - '0');
         ++pos, ++digits;
+    }
     if (pos < text.size() && text[pos] == '.')
     {
         ++pos;
         while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
-            ++pos, ++digits;
+        {
+            mantissa = mantissa * 10 + static_cast<unsigned>(text[pos] - '0');
+            ++pos, ++digits, ++fraction;
+        }
     }
     if (digits == 0 || pos - start > 30)
         return false;
@@ -126,32 +135,16 @@ template <class T> bool FastDecimal(std::string_view text, std::size_t* index, T
     constexpr unsigned long long kExactMantissa =
         std::is_same_v<T, float> ? 1ull << 24 : 1ull << 53;
     constexpr std::size_t kExactPowers = std::is_same_v<T, float> ? 10 : 22;
-    if (digits <= 19)
+    if (digits <= 19 && mantissa <= kExactMantissa && fraction <= kExactPowers)
     {
-        unsigned long long mantissa = 0;
-        std::size_t fraction = 0;
-        bool point = false;
-        for (std::size_t i = numberStart; i < pos; ++i)
-        {
-            if (text[i] == '.')
-            {
-                point = true;
-                continue;
-            }
-            mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - '0');
-            fraction += point;
-        }
-        if (mantissa <= kExactMantissa && fraction <= kExactPowers)
-        {
-            static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-            const T value = static_cast<T>(mantissa) / static_cast<T>(kPowers[fraction]);
-            out = negative ? -value : value;
-            if (index != nullptr)
-                *index = pos;
-            return true;
-        }
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const T value = static_cast<T>(mantissa) / static_cast<T>(kPowers[fraction]);
+        out = negative ? -value : value;
+        if (index != nullptr)
+            *index = pos;
+        return true;
     }
     T value{};
     const auto result = std::from_chars(text.data() + numberStart, text.data() + pos, value);

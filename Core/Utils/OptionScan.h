@@ -24,31 +24,44 @@ inline bool IsOptionSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r'); // " \t\n\v\f\r"
 }
 
-// The position of the next special character at `s.scan` or after it; the size when there is
-// none. Each 64 characters are scanned once, for every pair they hold.
+// The position of the next special character not yet passed; the size when there is none. Each
+// 64 characters are scanned once, for every pair they hold.
 KORVEL_SCAN_INLINE std::size_t NextSpecial(OptionScanState& s)
 {
-    for (;;)
+    while (s.bits == 0)
     {
-        if (s.scan >= s.size)
+        if (s.windowEnd >= s.size)
             return s.size;
-        if (s.scan < s.window || s.scan >= s.windowEnd)
-        {
-            s.window = s.scan;
-            const std::size_t rest = s.size - s.window;
-            s.windowEnd = s.window + (rest < 64 ? rest : 64);
-            s.bits = SpecialBits(s.text + s.window, s.windowEnd - s.window);
-        }
-        const unsigned long long ahead = s.bits >> (s.scan - s.window);
-        if (ahead != 0)
-            return s.scan + static_cast<std::size_t>(__builtin_ctzll(ahead));
-        s.scan = s.windowEnd;
+        s.window = s.windowEnd;
+        const std::size_t rest = s.size - s.window;
+        s.windowEnd = s.window + (rest < 64 ? rest : 64);
+        s.bits = SpecialBits(s.text + s.window, s.windowEnd - s.window);
     }
+    return s.window + static_cast<std::size_t>(__builtin_ctzll(s.bits));
+}
+
+// Passes the special character NextSpecial found.
+KORVEL_SCAN_INLINE void PassSpecial(OptionScanState& s)
+{
+    s.bits &= s.bits - 1;
+}
+
+// Goes on at `position` (after a quoted text), passing every special character before it.
+inline void SkipTo(OptionScanState& s, std::size_t position)
+{
+    if (position >= s.windowEnd)
+    {
+        s.window = s.windowEnd = position < s.size ? position : s.size;
+        s.bits = 0;
+        return;
+    }
+    s.bits &= ~((1ull << (position - s.window)) - 1);
 }
 
 // The next pair: its piece ends at the first ':' outside quotes, and its first '=' (quoted or
 // not) splits the key (without surrounding white space) from the value (as written).
-KORVEL_SCAN_INLINE bool NextOption(OptionScanState& s, std::string_view& key, std::string_view& value)
+KORVEL_SCAN_INLINE bool NextOption(OptionScanState& s, std::string_view& key,
+                                   std::string_view& value)
 {
     while (!s.done)
     {
@@ -68,14 +81,15 @@ KORVEL_SCAN_INLINE bool NextOption(OptionScanState& s, std::string_view& key, st
             if (c == ':')
             {
                 end = at;
-                s.piece = s.scan = at + 1;
+                s.piece = at + 1;
+                PassSpecial(s);
                 break;
             }
             if (c == '=')
             {
                 if (equals == std::string_view::npos)
                     equals = at;
-                s.scan = at + 1;
+                PassSpecial(s);
                 continue;
             }
             // A quote: everything up to the same quote is ordinary text, '=' included.
@@ -91,15 +105,18 @@ KORVEL_SCAN_INLINE bool NextOption(OptionScanState& s, std::string_view& key, st
                 if (inner != nullptr)
                     equals = static_cast<std::size_t>(static_cast<const char*>(inner) - s.text);
             }
-            s.scan = closed + 1;
+            SkipTo(s, closed + 1);
         }
         if (equals == std::string_view::npos)
             continue; // a piece without '=' carries no option
         std::size_t first = begin;
         std::size_t last = equals;
-        while (first < last && IsOptionSpace(s.text[first]))
+        // Every white-space character sorts at or below ' '.
+        while (first < last && static_cast<unsigned char>(s.text[first]) <= ' ' &&
+               IsOptionSpace(s.text[first]))
             ++first;
-        while (last > first && IsOptionSpace(s.text[last - 1]))
+        while (last > first && static_cast<unsigned char>(s.text[last - 1]) <= ' ' &&
+               IsOptionSpace(s.text[last - 1]))
             --last;
         key = std::string_view(s.text + first, last - first);
         value = std::string_view(s.text + equals + 1, end - equals - 1);

@@ -31,8 +31,8 @@ struct OptionScanState
     const char* text;
     std::size_t size;
     std::size_t piece = 0; // where the next piece begins
-    std::size_t scan = 0;  // where the search for the next special character goes on
-    // The special characters (':', '=', quotes) of text[window, windowEnd), one bit each.
+    // The special characters (':', '=', quotes) of text[window, windowEnd) not yet passed, one
+    // bit each.
     std::size_t window = 0;
     std::size_t windowEnd = 0;
     unsigned long long bits = 0;

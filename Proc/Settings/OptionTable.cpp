@@ -193,7 +193,7 @@ OptionKeys::OptionKeys(const std::vector<const OptionRow*>& rows)
     for (const std::string& key : m_keys)
         m_index.push_back({PrefixOf(key), key.size()});
     m_nextSame.assign(m_keys.size(), m_keys.size());
-    m_firstOfKey.assign(m_keys.size(), true);
+    m_firstOfKey.assign(m_keys.size(), 1);
     for (std::size_t i = 0; i < m_keys.size(); ++i)
     {
         for (std::size_t j = i + 1; j < m_keys.size(); ++j)
@@ -201,7 +201,7 @@ OptionKeys::OptionKeys(const std::vector<const OptionRow*>& rows)
             if (m_keys[j] == m_keys[i])
             {
                 m_nextSame[i] = j;
-                m_firstOfKey[j] = false;
+                m_firstOfKey[j] = 0;
                 break;
             }
         }

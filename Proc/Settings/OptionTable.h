@@ -489,7 +489,7 @@ private:
     // For each row, the next row with the same key, or the row count when there is none; and
     // whether the row is the first of its key. Built once with the table.
     std::vector<std::size_t> m_nextSame;
-    std::vector<bool> m_firstOfKey;
+    std::vector<unsigned char> m_firstOfKey; // not vector<bool>: read for every pair
 };
 
 // The option table of a class that reads into R (the object, or a Reading that holds it as
