@@ -44,6 +44,13 @@ unsigned long long PrefixIn(std::string_view key, std::string_view text)
     return PrefixOf(key);
 }
 
+// Whether out[start, end) is `text`.
+bool SameText(const std::string& out, std::size_t start, const std::string& text)
+{
+    return out.size() - start == text.size() &&
+           std::memcmp(out.data() + start, text.data(), text.size()) == 0;
+}
+
 } // namespace
 
 KeyRange DescribedRange(double low, double high, bool lowIncluded, bool highIncluded, bool clamps,
@@ -190,8 +197,12 @@ OptionKeys::OptionKeys(const std::vector<const OptionRow*>& rows)
     if (m_leading)
         m_plain = false;
     m_index.reserve(m_keys.size());
+    m_pairStarts.reserve(m_keys.size());
     for (const std::string& key : m_keys)
+    {
         m_index.push_back({PrefixOf(key), key.size()});
+        m_pairStarts.push_back(':' + key + '=');
+    }
     m_nextSame.assign(m_keys.size(), m_keys.size());
     m_firstOfKey.assign(m_keys.size(), 1);
     for (std::size_t i = 0; i < m_keys.size(); ++i)
@@ -269,6 +280,12 @@ std::optional<std::string> OptionKeys::LeadingOfObject(const void* object, Write
     return TextOf(m_leading->write, object, form);
 }
 
+void OptionKeys::AppendPairStart(std::string& out, std::size_t row, bool separated) const
+{
+    const std::string& start = m_pairStarts[row];
+    out.append(start.data() + (separated ? 0 : 1), start.size() - (separated ? 0 : 1));
+}
+
 std::string OptionKeys::WriteObject(const void* object, WriteForm form, const Texts* defaults,
                                     const std::optional<std::string>* leadingDefault) const
 {
@@ -285,10 +302,7 @@ std::string OptionKeys::WriteObject(const void* object, WriteForm form, const Te
             if (!m_write[i] || !m_firstOfKey[i])
                 continue;
             const std::size_t mark = out.size();
-            if (mark != 0 || m_leading)
-                out += ':';
-            out += m_keys[i];
-            out += '=';
+            AppendPairStart(out, i, mark != 0 || m_leading);
             if (!m_write[i](object, WriteForm::Full, out))
                 out.resize(mark);
         }
@@ -298,19 +312,16 @@ std::string OptionKeys::WriteObject(const void* object, WriteForm form, const Te
     {
         // No groups, no leading piece, nothing nested: each row appends its pair and takes it
         // back when its text is the default's.
+        out.reserve(16 * m_write.size());
         for (std::size_t i = 0; i < m_write.size(); ++i)
         {
             if (!m_write[i] || !m_firstOfKey[i])
                 continue;
             const std::size_t mark = out.size();
-            if (mark != 0)
-                out += ':';
-            out += m_keys[i];
-            out += '=';
+            AppendPairStart(out, i, mark != 0);
             const std::size_t start = out.size();
             if (!m_write[i](object, WriteForm::Full, out) ||
-                ((*defaults)[i] &&
-                 std::string_view(out).substr(start) == std::string_view(*(*defaults)[i])))
+                ((*defaults)[i] && SameText(out, start, *(*defaults)[i])))
                 out.resize(mark);
         }
         return out;

@@ -472,6 +472,8 @@ private:
     std::vector<bool> Differing(const Texts& texts, const Texts& defaults) const;
     static std::optional<std::string> TextOf(const ColumnCore::Write& write, const void* object,
                                              WriteForm form);
+    // ":key=" of `row`, or "key=" when it is not `separated` from what precedes it.
+    void AppendPairStart(std::string& out, std::size_t row, bool separated) const;
 
     std::vector<std::string> m_keys;
     // Each key's size and first eight bytes, for a quick comparison.
@@ -481,6 +483,8 @@ private:
         std::size_t size;
     };
     std::vector<KeyIndex> m_index;
+    // ":key=" for each row, written in one piece (without the ':' at the start of the string).
+    std::vector<std::string> m_pairStarts;
     std::vector<ColumnCore::Apply> m_apply;
     std::vector<ColumnCore::Write> m_write;
     std::vector<KeyInfo> m_info;

@@ -19,7 +19,8 @@ template <class T> void AppendNumber(std::string& out, T value)
     char buffer[64]; // the longest shortest form of a double is 24 characters
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)error; // the buffer is large enough for every value
-    out.append(buffer, end);
+    out.append(buffer,
+               static_cast<std::size_t>(end - buffer)); // not the iterator form: it replaces
 }
 
 // A subnormal number in hexadecimal, "0x1.8p-1073": exact, so the reader takes it back without
