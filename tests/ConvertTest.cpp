@@ -328,6 +328,21 @@ TEST_F(ConvertEquivalence, RandomDecimalsRoundExactlyAsTheStandardDoes)
             text += '7';
         texts.push_back(text);
     }
+    // Exact mantissas behind more zeros than a power of ten stays exact for: 10^11 is not exact
+    // in float, 10^23 not in double.
+    for (int i = 0; i < 3000; ++i)
+    {
+        const std::string single = std::to_string(random() % (1u << 24));
+        const std::string twice = std::to_string(random() % (1ull << 53));
+        for (const std::size_t fraction : {10u, 11u, 12u, 22u, 23u, 24u})
+        {
+            for (const std::string& digits : {single, twice})
+            {
+                if (digits.size() <= fraction)
+                    texts.push_back("0." + std::string(fraction - digits.size(), '0') + digits);
+            }
+        }
+    }
     ExpectSameAsStandard(texts);
 }
 

@@ -51,7 +51,7 @@ inline void SkipTo(OptionScanState& s, std::size_t position)
 {
     if (position >= s.windowEnd)
     {
-        s.window = s.windowEnd = position < s.size ? position : s.size;
+        s.window = s.windowEnd = position; // just after a closing quote: at most the size
         s.bits = 0;
         return;
     }
