@@ -165,6 +165,7 @@ CutIntervalTree::CutIntervalTree(CutIntervalTree&& other) noexcept
       m_last(std::exchange(other.m_last, nullptr)), m_height(std::exchange(other.m_height, 0)),
       m_size(std::exchange(other.m_size, 0))
 {
+    other.m_unchangedPrefix = other.m_unchangedSuffix = 0;
 }
 
 CutIntervalTree& CutIntervalTree::operator=(const CutIntervalTree& other)
@@ -192,6 +193,8 @@ CutIntervalTree& CutIntervalTree::operator=(CutIntervalTree&& other) noexcept
         m_last = std::exchange(other.m_last, nullptr);
         m_height = std::exchange(other.m_height, 0);
         m_size = std::exchange(other.m_size, 0);
+        m_unchangedPrefix = m_unchangedSuffix = 0;
+        other.m_unchangedPrefix = other.m_unchangedSuffix = 0;
     }
     return *this;
 }
@@ -209,6 +212,7 @@ void CutIntervalTree::Clear()
     m_last = nullptr;
     m_height = 0;
     m_size = 0;
+    m_unchangedPrefix = m_unchangedSuffix = 0;
 }
 
 avTime CutIntervalTree::TotalDeleted() const
@@ -294,6 +298,7 @@ void CutIntervalTree::Assign(const std::vector<Item>& items)
     m_last = nullptr;
     m_height = 0;
     m_size = 0;
+    m_unchangedPrefix = m_unchangedSuffix = 0;
     if (items.empty())
         return;
     std::vector<void*> level;
@@ -527,6 +532,9 @@ void CutIntervalTree::Replace(size_t from, size_t to, const Item* newItems, size
         const Item* end() const { return first + n; }
     };
     const Span items{newItems, count};
+    // The intervals before `from` keep their offsets too: an offset sums what lies before.
+    m_unchangedPrefix = std::min(m_unchangedPrefix, from);
+    m_unchangedSuffix = std::min(m_unchangedSuffix, m_size - std::min(to, m_size));
     Path path;
     if (m_root != nullptr && from < m_size)
     {
@@ -733,6 +741,19 @@ bool CutIntervalTree::Next(Cursor& cursor) const
     cursor.leaf = leaf->next;
     cursor.position = 0;
     return cursor.leaf != nullptr;
+}
+
+CutIntervalTree::Run CutIntervalTree::NextRun(Cursor& cursor) const
+{
+    const Leaf* leaf = static_cast<const Leaf*>(cursor.leaf);
+    const size_t i = cursor.position;
+    const Run run{leaf->begin + i,   leaf->end + i, leaf->rel + i,
+                  leaf->deleted + i, leaf->n - i,   cursor.base};
+    cursor.index += run.size;
+    cursor.base = SaturatingAdd(cursor.base, leaf->deletedSum);
+    cursor.leaf = leaf->next;
+    cursor.position = 0;
+    return run;
 }
 
 CutIntervalTree::Found CutIntervalTree::At(size_t index) const
