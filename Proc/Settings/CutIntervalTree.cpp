@@ -36,6 +36,20 @@ std::vector<size_t> Chunks(size_t total, size_t limit, bool fillFirst = false)
     return sizes;
 }
 
+// The number of keys at indices [1, n) that are at most t, for keys in ascending order: they
+// come first, so a pass over every eighth key finds the block of eight where they end, and a
+// second pass counts inside it. About a third of the comparisons of counting them all.
+template <class Key> size_t CountAtOrBelow(Key key, size_t n, avTime t)
+{
+    size_t count = 0;
+    for (size_t k = 8; k < n; k += 8)
+        count += key(k) <= t ? 8 : 0;
+    const size_t end = std::min(n, count + 8);
+    for (size_t k = count + 1; k < end; ++k)
+        count += key(k) <= t;
+    return count;
+}
+
 } // namespace
 
 struct CutIntervalTree::Leaf
@@ -87,10 +101,7 @@ struct CutIntervalTree::Leaf
     // Index of the last interval whose begin is at most t, given that the first one's is.
     size_t LastBeginAtOrBefore(avTime t) const
     {
-        size_t count = 0;
-        for (uint32_t i = 1; i < n; ++i)
-            count += begin[i] <= t;
-        return count;
+        return CountAtOrBelow([this](size_t i) { return begin[i]; }, n, t);
     }
 };
 
@@ -120,10 +131,7 @@ struct CutIntervalTree::Node
     // Index of the last child whose first begin is at most t, given that the first one's is.
     size_t LastBeginAtOrBefore(avTime t) const
     {
-        size_t c = 0;
-        for (uint32_t k = 1; k < n; ++k)
-            c += firstBegin[k] <= t;
-        return c;
+        return CountAtOrBelow([this](size_t k) { return firstBegin[k]; }, n, t);
     }
 
     // The child that holds list position `index` (below the node's count, or equal to it for
@@ -820,9 +828,10 @@ CutIntervalTree::Cursor CutIntervalTree::LastResultAtOrBefore(avTime t) const
         const Node* node = static_cast<const Node*>(at);
         if (depth == 0 && node->firstBegin[0] > t)
             return cursor;
-        size_t c = 0;
-        for (uint32_t k = 1; k < node->n; ++k)
-            c += node->firstBegin[k] - (base + node->prefixDeleted[k]) <= t;
+        const size_t c =
+            CountAtOrBelow([node, base](size_t k)
+                           { return node->firstBegin[k] - (base + node->prefixDeleted[k]); },
+                           node->n, t);
         index += node->prefixCount[c];
         base += node->prefixDeleted[c];
         at = node->child[c];
@@ -830,9 +839,8 @@ CutIntervalTree::Cursor CutIntervalTree::LastResultAtOrBefore(avTime t) const
     const Leaf* leaf = static_cast<const Leaf*>(at);
     if (m_height == 0 && leaf->begin[0] > t)
         return cursor;
-    size_t i = 0;
-    for (uint32_t k = 1; k < leaf->n; ++k)
-        i += leaf->begin[k] - (base + leaf->rel[k]) <= t;
+    const size_t i = CountAtOrBelow(
+        [leaf, base](size_t k) { return leaf->begin[k] - (base + leaf->rel[k]); }, leaf->n, t);
     cursor.leaf = leaf;
     cursor.position = i;
     cursor.index = index + i;

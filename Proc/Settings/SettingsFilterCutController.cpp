@@ -948,9 +948,11 @@ CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
         }
     }
     const Tree::Cursor at = m_intervals.LastBeginAtOrBefore(t);
-    if (!m_intervals.Valid(at) || t >= m_intervals.Get(at).end)
+    if (!m_intervals.Valid(at))
         KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
     const Tree::Found found = m_intervals.Get(at);
+    if (t >= found.end)
+        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
     Cache(slot, stamp, at, found);
     return found;
 }
