@@ -774,7 +774,11 @@ CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t, bool forC
     Cursor cursor;
     if (m_root == nullptr)
         return cursor;
-    const avTime total = TotalDeleted();
+    // TotalDeleted(), spelled out: an exported function is not taken inline.
+    const avTime total =
+        m_height == 0
+            ? static_cast<const Leaf*>(m_root)->deletedSum
+            : static_cast<const Node*>(m_root)->prefixDeleted[static_cast<const Node*>(m_root)->n];
     if (t >= m_last->begin[0] && total != kMax)
     {
         // In the last leaf, where lists built in time order change: no search of the tree. The
@@ -818,7 +822,13 @@ CutIntervalTree::Cursor CutIntervalTree::LastResultAtOrBefore(avTime t) const
     // the first begin and begin (the deleted length before an interval is part of the span
     // from the first begin to it): nothing overflows.
     Cursor cursor;
-    if (m_root == nullptr || TotalDeleted() == kMax)
+    if (m_root == nullptr)
+        return cursor;
+    const avTime total =
+        m_height == 0
+            ? static_cast<const Leaf*>(m_root)->deletedSum
+            : static_cast<const Node*>(m_root)->prefixDeleted[static_cast<const Node*>(m_root)->n];
+    if (total == kMax)
         return cursor;
     const void* at = m_root;
     size_t index = 0;

@@ -562,6 +562,43 @@ void Cache(LookupSlot& slot, unsigned long long stamp, const Tree::Cursor& at,
     slot.found = found;
 }
 
+// The interval that holds t (negative t counts as 0) in the list state named `stamp`, through
+// the calling thread's cache (the interval of its last look-up in this state of the list, then
+// the one after it) or a search of the tree; the cache is updated. Local to this file, so that
+// the mappings built on it take it inline.
+Tree::Found FindInterval(const Tree& tree, unsigned long long stamp, avTime t)
+{
+    if (t < 0)
+        t = 0;
+    LookupSlot& slot = ThreadLookup(stamp);
+    if (slot.stamp == stamp)
+    {
+        const Tree::Found& found = slot.found;
+        if (found.begin <= t && t < found.end)
+            return found;
+        // Consecutive times usually step into the next interval. Intervals never overlap, so
+        // this finds the same interval as the search.
+        Tree::Cursor next = slot.cursor;
+        if (found.end <= t && tree.Next(next))
+        {
+            const Tree::Found after = tree.Get(next);
+            if (t < after.end)
+            {
+                Cache(slot, stamp, next, after);
+                return after;
+            }
+        }
+    }
+    const Tree::Cursor at = tree.LastBeginAtOrBefore(t);
+    if (!tree.Valid(at))
+        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
+    const Tree::Found found = tree.Get(at);
+    if (t >= found.end)
+        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
+    Cache(slot, stamp, at, found);
+    return found;
+}
+
 // Publishes `made` in `slot` unless another thread did first; gives what the slot holds.
 template <class T> T* Publish(std::atomic<T*>& slot, T* made)
 {
@@ -919,42 +956,12 @@ avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
     return total;
 }
 
-// The interval that holds t, through the calling thread's cache (the interval of its last
-// look-up in this state of the list, then the one after it) or a search of the tree; the cache
-// is updated.
+// The interval that holds t (not negative), through the calling thread's cache or a search; see
+// FindInterval.
 CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 {
     ApplyPending();
-    if (t < 0)
-        t = 0;
-    const unsigned long long stamp = m_shared.stamp;
-    LookupSlot& slot = ThreadLookup(stamp);
-    if (slot.stamp == stamp)
-    {
-        const Tree::Found& found = slot.found;
-        if (found.begin <= t && t < found.end)
-            return found;
-        // Consecutive times usually step into the next interval. Intervals never overlap, so
-        // this finds the same interval as the search.
-        Tree::Cursor next = slot.cursor;
-        if (found.end <= t && m_intervals.Next(next))
-        {
-            const Tree::Found after = m_intervals.Get(next);
-            if (t < after.end)
-            {
-                Cache(slot, stamp, next, after);
-                return after;
-            }
-        }
-    }
-    const Tree::Cursor at = m_intervals.LastBeginAtOrBefore(t);
-    if (!m_intervals.Valid(at))
-        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
-    const Tree::Found found = m_intervals.Get(at);
-    if (t >= found.end)
-        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
-    Cache(slot, stamp, at, found);
-    return found;
+    return FindInterval(m_intervals, m_shared.stamp, t);
 }
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
@@ -1129,8 +1136,10 @@ void SettingsFilterCutController::CopyListInto(std::deque<Interval>& list, bool 
 
 avTime SettingsFilterCutController::Source2Result(avTime t) const
 {
-    const Interval interval = ToInterval(Lookup(t));
-    return SaturatingSub(interval.deleted ? interval.begin : t, interval.offset);
+    ApplyPending();
+    const Tree::Found interval = FindInterval(m_intervals, m_shared.stamp, t);
+    const avTime offset = m_defaultOffset ? NO_TIME : interval.offset;
+    return SaturatingSub(interval.deleted ? interval.begin : t, offset);
 }
 
 avTime SettingsFilterCutController::Result2Source(avTime t) const
