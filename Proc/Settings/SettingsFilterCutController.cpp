@@ -966,7 +966,8 @@ CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
 {
-    return static_cast<int>(Lookup(t).index);
+    ApplyPending();
+    return static_cast<int>(FindInterval(m_intervals, m_shared.stamp, t).index);
 }
 
 const SettingsFilterCutController::Interval&
