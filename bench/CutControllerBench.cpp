@@ -1,6 +1,7 @@
 // The cut controller under lists of real size: building a list mark by mark (the naive rebuild
-// against the library's), and lookups and mappings on a long list against a plain binary search
-// over a sorted vector of begins, the best a lookup can do.
+// against the library's), reading the whole list after every mark against copying a vector of
+// its length, and lookups and mappings on a long list against a plain binary search over a sorted
+// vector of begins, the best a lookup can do.
 
 #include "../tests/CutControllerOracle.h"
 
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <random>
 #include <set>
 #include <vector>
@@ -158,6 +160,87 @@ BENCHMARK(BM_CutBuildNegativeTimeOrder_Library)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+
+// A host that shows the list while marks are added reads the whole list after every mark. The
+// list carries every interval's offset, so a mark early in it changes every entry after it: the
+// least such a read can cost is a copy of a list of that length per change. The floors copy a
+// vector of as many intervals as the list holds after each change: into a new vector, as a copy
+// of a vector is made, and into one vector reused from change to change.
+std::vector<size_t> AlternationSizes(const std::vector<Mark>& marks)
+{
+    SettingsFilterCutController cut;
+    cut.AddInterval(0, SettingsFilterCutController::OPEN_END, 0, false);
+    std::vector<size_t> sizes;
+    for (const Mark& mark : marks)
+    {
+        cut.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+        sizes.push_back(cut.GetIntervalList().size());
+    }
+    return sizes;
+}
+
+void BM_CutAlternate_Library(benchmark::State& state)
+{
+    const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), true);
+    size_t intervals = 0;
+    for (auto _ : state)
+    {
+        SettingsFilterCutController cut;
+        cut.AddInterval(0, SettingsFilterCutController::OPEN_END, 0, false);
+        for (const Mark& mark : marks)
+        {
+            cut.AddInterval(mark.begin, mark.end, 0, mark.deleted);
+            const auto& list = cut.GetIntervalList();
+            benchmark::DoNotOptimize(&list);
+            intervals = list.size();
+        }
+    }
+    state.counters["intervals"] = static_cast<double>(intervals);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <bool reuse> void CopyPerChange(benchmark::State& state)
+{
+    using Interval = SettingsFilterCutController::Interval;
+    const std::vector<Mark> marks = Marks(static_cast<size_t>(state.range(0)), true);
+    const std::vector<size_t> sizes = AlternationSizes(marks);
+    const std::vector<Interval> source(*std::max_element(sizes.begin(), sizes.end()),
+                                       Interval{1, 2, 3, true});
+    std::vector<Interval> reused;
+    for (auto _ : state)
+    {
+        for (const size_t size : sizes)
+        {
+            const auto last = source.begin() + static_cast<std::ptrdiff_t>(size);
+            if constexpr (reuse)
+            {
+                reused.assign(source.begin(), last);
+                benchmark::DoNotOptimize(reused.data());
+            }
+            else
+            {
+                std::vector<Interval> copy(source.begin(), last);
+                benchmark::DoNotOptimize(copy.data());
+            }
+            benchmark::ClobberMemory();
+        }
+    }
+    state.counters["intervals"] = static_cast<double>(sizes.back());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CutAlternate_CopyVector(benchmark::State& state)
+{
+    CopyPerChange<false>(state);
+}
+void BM_CutAlternate_AssignVector(benchmark::State& state)
+{
+    CopyPerChange<true>(state);
+}
+
+BENCHMARK(BM_CutAlternate_CopyVector)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutAlternate_AssignVector)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutAlternate_Library)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A list of 100,001 intervals: 50,000 disjoint deleted marks on a kept stream.
 struct LongList

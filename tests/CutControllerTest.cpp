@@ -1047,6 +1047,46 @@ TEST(CutController, ConcurrentReadsOfOneController)
     }
 }
 
+// Readers that ask for the whole list at once after each change: one of them rewrites the copy
+// made before the change (whose memory is reused), the others make their own, and every one
+// sees the list as it is now. Marks early and late in the list change its head, its tail or
+// both, and grow or shrink it; under ThreadSanitizer this also shows that the copies are handed
+// over without a race.
+TEST(CutController, ListsReadTogetherAfterEachChange)
+{
+    SettingsFilterCutController cut;
+    CutControllerOracle oracle;
+    cut.AddInterval(0, kOpen, 0, false);
+    oracle.AddInterval(0, kOpen, 0, false);
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 300; ++i)
+    {
+        const avTime begin = static_cast<avTime>(random() % 100000);
+        const avTime end = begin + 1 + static_cast<avTime>(random() % (i % 50 == 49 ? 60000 : 900));
+        const bool deleted = random() % 3 != 0;
+        cut.AddInterval(begin, end, 0, deleted);
+        oracle.AddInterval(begin, end, 0, deleted);
+        if (i % 30 != 0 && i % 7 != 0)
+            continue; // several changes between reads, too
+        const std::string expected = Describe(oracle.list);
+        constexpr int kReaders = 4;
+        std::vector<std::string> seen(kReaders);
+        std::vector<std::thread> readers;
+        for (int r = 0; r < kReaders; ++r)
+            readers.emplace_back(
+                [&cut, &seen, r]
+                {
+                    const SettingsFilterCutController& shared = cut;
+                    seen[static_cast<size_t>(r)] = Describe(shared.GetIntervalList());
+                });
+        for (std::thread& reader : readers)
+            reader.join();
+        for (int r = 0; r < kReaders; ++r)
+            ASSERT_EQ(seen[static_cast<size_t>(r)], expected)
+                << "reader " << r << " after mark " << i;
+    }
+}
+
 // A thread-local object's destructor may change a cut list after the thread's own scratch lists
 // are gone.
 TEST(CutController, ChangesWhileItsThreadEnds)

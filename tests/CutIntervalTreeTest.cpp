@@ -162,8 +162,21 @@ TEST(CutIntervalTree, MatchesAVectorUnderRandomReplacements)
         CutIntervalTree tree;
         std::vector<Item> model = Pieces(0, 100000000, round == 2 ? 40000 : 1, random);
         tree.Assign(model);
+        EXPECT_EQ(tree.UnchangedPrefix(), 0u);
+        EXPECT_EQ(tree.UnchangedSuffix(), 0u);
+        // What the tree reports unchanged since a snapshot must be so: the leading intervals with
+        // their offsets, the trailing ones with begin, end and flag.
+        std::vector<Item> snapshot;
+        size_t prefix = 0;
+        size_t suffix = 0;
         for (int step = 0; step < (round == 2 ? 200 : 1200); ++step)
         {
+            if (step % 5 == 0)
+            {
+                tree.MarkUnchanged();
+                snapshot = model;
+                prefix = suffix = static_cast<size_t>(-1);
+            }
             // Mostly small replacements that grow the list, now and then large ones that
             // shrink or grow it by hundreds, across many leaves.
             const size_t n = model.size();
@@ -182,17 +195,40 @@ TEST(CutIntervalTree, MatchesAVectorUnderRandomReplacements)
             model.insert(model.begin() + static_cast<std::ptrdiff_t>(from), items.begin(),
                          items.end());
             ASSERT_TRUE(Same(tree, model, random)) << "round " << round << " step " << step;
+            prefix = std::min(prefix, from);
+            suffix = std::min(suffix, n - to);
+            ASSERT_EQ(tree.UnchangedPrefix(), prefix) << "step " << step;
+            ASSERT_EQ(tree.UnchangedSuffix(), suffix) << "step " << step;
+            const std::vector<avTime> before = Offsets(snapshot);
+            const std::vector<avTime> now = Offsets(model);
+            for (size_t i = 0; i < std::min({prefix, model.size(), snapshot.size()}); ++i)
+                ASSERT_TRUE(model[i].begin == snapshot[i].begin &&
+                            model[i].end == snapshot[i].end &&
+                            model[i].deleted == snapshot[i].deleted && now[i] == before[i])
+                    << "step " << step << " prefix entry " << i;
+            for (size_t i = 1; i <= std::min({suffix, model.size(), snapshot.size()}); ++i)
+            {
+                const Item& x = model[model.size() - i];
+                const Item& y = snapshot[snapshot.size() - i];
+                ASSERT_TRUE(x.begin == y.begin && x.end == y.end && x.deleted == y.deleted)
+                    << "step " << step << " suffix entry " << i;
+            }
         }
         ASSERT_GT(model.size(), 3000u); // several levels of inner nodes
 
-        // Copies are deep; moves leave an empty tree.
+        // Copies are deep; moves leave an empty tree. Neither knows what a copy of the list made
+        // before holds.
+        tree.MarkUnchanged();
         CutIntervalTree copy = tree;
         ASSERT_TRUE(Same(copy, model, random));
+        EXPECT_EQ(copy.UnchangedPrefix() + copy.UnchangedSuffix(), 0u);
         tree.Replace(0, tree.Size(), nullptr, 0);
         ASSERT_TRUE(Same(tree, {}, random));
         ASSERT_TRUE(Same(copy, model, random));
+        copy.MarkUnchanged();
         CutIntervalTree moved = std::move(copy);
         ASSERT_TRUE(Same(moved, model, random));
+        EXPECT_EQ(moved.UnchangedPrefix() + moved.UnchangedSuffix(), 0u);
         ASSERT_TRUE(Same(copy, {}, random)); // NOLINT(bugprone-use-after-move)
 
         // Assigning over a deep tree reuses its nodes, for shorter lists and longer ones.

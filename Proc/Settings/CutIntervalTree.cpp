@@ -36,6 +36,20 @@ std::vector<size_t> Chunks(size_t total, size_t limit, bool fillFirst = false)
     return sizes;
 }
 
+// The number of keys at indices [1, n) that are at most t, for keys in ascending order: they
+// come first, so a pass over every eighth key finds the block of eight where they end, and a
+// second pass counts inside it. About a third of the comparisons of counting them all.
+template <class Key> size_t CountAtOrBelow(Key key, size_t n, avTime t)
+{
+    size_t count = 0;
+    for (size_t k = 8; k < n; k += 8)
+        count += key(k) <= t ? 8 : 0;
+    const size_t end = std::min(n, count + 8);
+    for (size_t k = count + 1; k < end; ++k)
+        count += key(k) <= t;
+    return count;
+}
+
 } // namespace
 
 struct CutIntervalTree::Leaf
@@ -87,10 +101,7 @@ struct CutIntervalTree::Leaf
     // Index of the last interval whose begin is at most t, given that the first one's is.
     size_t LastBeginAtOrBefore(avTime t) const
     {
-        size_t count = 0;
-        for (uint32_t i = 1; i < n; ++i)
-            count += begin[i] <= t;
-        return count;
+        return CountAtOrBelow([this](size_t i) { return begin[i]; }, n, t);
     }
 };
 
@@ -120,10 +131,7 @@ struct CutIntervalTree::Node
     // Index of the last child whose first begin is at most t, given that the first one's is.
     size_t LastBeginAtOrBefore(avTime t) const
     {
-        size_t c = 0;
-        for (uint32_t k = 1; k < n; ++k)
-            c += firstBegin[k] <= t;
-        return c;
+        return CountAtOrBelow([this](size_t k) { return firstBegin[k]; }, n, t);
     }
 
     // The child that holds list position `index` (below the node's count, or equal to it for
@@ -165,6 +173,7 @@ CutIntervalTree::CutIntervalTree(CutIntervalTree&& other) noexcept
       m_last(std::exchange(other.m_last, nullptr)), m_height(std::exchange(other.m_height, 0)),
       m_size(std::exchange(other.m_size, 0))
 {
+    other.m_unchangedPrefix = other.m_unchangedSuffix = 0;
 }
 
 CutIntervalTree& CutIntervalTree::operator=(const CutIntervalTree& other)
@@ -192,6 +201,8 @@ CutIntervalTree& CutIntervalTree::operator=(CutIntervalTree&& other) noexcept
         m_last = std::exchange(other.m_last, nullptr);
         m_height = std::exchange(other.m_height, 0);
         m_size = std::exchange(other.m_size, 0);
+        m_unchangedPrefix = m_unchangedSuffix = 0;
+        other.m_unchangedPrefix = other.m_unchangedSuffix = 0;
     }
     return *this;
 }
@@ -209,6 +220,7 @@ void CutIntervalTree::Clear()
     m_last = nullptr;
     m_height = 0;
     m_size = 0;
+    m_unchangedPrefix = m_unchangedSuffix = 0;
 }
 
 avTime CutIntervalTree::TotalDeleted() const
@@ -294,6 +306,7 @@ void CutIntervalTree::Assign(const std::vector<Item>& items)
     m_last = nullptr;
     m_height = 0;
     m_size = 0;
+    m_unchangedPrefix = m_unchangedSuffix = 0;
     if (items.empty())
         return;
     std::vector<void*> level;
@@ -527,6 +540,9 @@ void CutIntervalTree::Replace(size_t from, size_t to, const Item* newItems, size
         const Item* end() const { return first + n; }
     };
     const Span items{newItems, count};
+    // The intervals before `from` keep their offsets too: an offset sums what lies before.
+    m_unchangedPrefix = std::min(m_unchangedPrefix, from);
+    m_unchangedSuffix = std::min(m_unchangedSuffix, m_size - std::min(to, m_size));
     Path path;
     if (m_root != nullptr && from < m_size)
     {
@@ -735,6 +751,19 @@ bool CutIntervalTree::Next(Cursor& cursor) const
     return cursor.leaf != nullptr;
 }
 
+CutIntervalTree::Run CutIntervalTree::NextRun(Cursor& cursor) const
+{
+    const Leaf* leaf = static_cast<const Leaf*>(cursor.leaf);
+    const size_t i = cursor.position;
+    const Run run{leaf->begin + i,   leaf->end + i, leaf->rel + i,
+                  leaf->deleted + i, leaf->n - i,   cursor.base};
+    cursor.index += run.size;
+    cursor.base = SaturatingAdd(cursor.base, leaf->deletedSum);
+    cursor.leaf = leaf->next;
+    cursor.position = 0;
+    return run;
+}
+
 CutIntervalTree::Found CutIntervalTree::At(size_t index) const
 {
     return Get(CursorAt(index));
@@ -745,7 +774,11 @@ CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t, bool forC
     Cursor cursor;
     if (m_root == nullptr)
         return cursor;
-    const avTime total = TotalDeleted();
+    // TotalDeleted(), spelled out: an exported function is not taken inline.
+    const avTime total =
+        m_height == 0
+            ? static_cast<const Leaf*>(m_root)->deletedSum
+            : static_cast<const Node*>(m_root)->prefixDeleted[static_cast<const Node*>(m_root)->n];
     if (t >= m_last->begin[0] && total != kMax)
     {
         // In the last leaf, where lists built in time order change: no search of the tree. The
@@ -789,7 +822,13 @@ CutIntervalTree::Cursor CutIntervalTree::LastResultAtOrBefore(avTime t) const
     // the first begin and begin (the deleted length before an interval is part of the span
     // from the first begin to it): nothing overflows.
     Cursor cursor;
-    if (m_root == nullptr || TotalDeleted() == kMax)
+    if (m_root == nullptr)
+        return cursor;
+    const avTime total =
+        m_height == 0
+            ? static_cast<const Leaf*>(m_root)->deletedSum
+            : static_cast<const Node*>(m_root)->prefixDeleted[static_cast<const Node*>(m_root)->n];
+    if (total == kMax)
         return cursor;
     const void* at = m_root;
     size_t index = 0;
@@ -799,9 +838,10 @@ CutIntervalTree::Cursor CutIntervalTree::LastResultAtOrBefore(avTime t) const
         const Node* node = static_cast<const Node*>(at);
         if (depth == 0 && node->firstBegin[0] > t)
             return cursor;
-        size_t c = 0;
-        for (uint32_t k = 1; k < node->n; ++k)
-            c += node->firstBegin[k] - (base + node->prefixDeleted[k]) <= t;
+        const size_t c =
+            CountAtOrBelow([node, base](size_t k)
+                           { return node->firstBegin[k] - (base + node->prefixDeleted[k]); },
+                           node->n, t);
         index += node->prefixCount[c];
         base += node->prefixDeleted[c];
         at = node->child[c];
@@ -809,9 +849,8 @@ CutIntervalTree::Cursor CutIntervalTree::LastResultAtOrBefore(avTime t) const
     const Leaf* leaf = static_cast<const Leaf*>(at);
     if (m_height == 0 && leaf->begin[0] > t)
         return cursor;
-    size_t i = 0;
-    for (uint32_t k = 1; k < leaf->n; ++k)
-        i += leaf->begin[k] - (base + leaf->rel[k]) <= t;
+    const size_t i = CountAtOrBelow(
+        [leaf, base](size_t k) { return leaf->begin[k] - (base + leaf->rel[k]); }, leaf->n, t);
     cursor.leaf = leaf;
     cursor.position = i;
     cursor.index = index + i;

@@ -87,6 +87,30 @@ public:
     // Moves to the previous interval; false (and an invalid cursor) before the first.
     bool Previous(Cursor& cursor) const;
 
+    // Consecutive intervals stored together, for reading the list in bulk: interval k of the run
+    // has begin begin[k], end end[k], deleted flag deleted[k] and offset base + before[k]
+    // (saturated).
+    struct Run
+    {
+        const avTime* begin;
+        const avTime* end;
+        const avTime* before;
+        const bool* deleted;
+        size_t size;
+        avTime base;
+    };
+    // The run from a valid cursor to the end of the intervals stored with it; moves the cursor
+    // past it (invalid after the last interval).
+    Run NextRun(Cursor& cursor) const;
+
+    // What no change has touched since the last MarkUnchanged(), so that a copy of the list made
+    // then needs only the rest rewritten: the leading intervals, offsets included, and the
+    // trailing ones, whose offsets all moved by the same amount (the change in the deleted length
+    // before them). Nothing after the tree was assigned, copied or moved.
+    size_t UnchangedPrefix() const { return m_unchangedPrefix; }
+    size_t UnchangedSuffix() const { return m_unchangedSuffix; }
+    void MarkUnchanged() { m_unchangedPrefix = m_unchangedSuffix = static_cast<size_t>(-1); }
+
 private:
     struct Leaf;
     struct Node;
@@ -116,6 +140,8 @@ private:
     Leaf* m_last = nullptr;
     size_t m_height = 0;
     size_t m_size = 0;
+    size_t m_unchangedPrefix = 0;
+    size_t m_unchangedSuffix = 0;
 };
 
 } // namespace Korvel::Proc

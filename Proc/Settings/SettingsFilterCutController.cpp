@@ -401,9 +401,16 @@ struct Event
 };
 
 // Sorts events by time, least significant digit first, skipping digits that all times share:
-// linear in the events, where a comparison sort is not.
+// linear in the events, where a comparison sort is not. A few events are sorted by comparison
+// instead, which then costs less than one pass over the digits' counts.
 void SortByTime(std::vector<Event>& events, std::vector<Event>& spare)
 {
+    if (events.size() < 512)
+    {
+        std::sort(events.begin(), events.end(),
+                  [](const Event& x, const Event& y) { return x.time < y.time; });
+        return;
+    }
     constexpr unsigned kBits = 11;
     constexpr size_t kDigits = size_t(1) << kBits;
     std::vector<size_t> counts(kDigits);
@@ -555,6 +562,43 @@ void Cache(LookupSlot& slot, unsigned long long stamp, const Tree::Cursor& at,
     slot.found = found;
 }
 
+// The interval that holds t (negative t counts as 0) in the list state named `stamp`, through
+// the calling thread's cache (the interval of its last look-up in this state of the list, then
+// the one after it) or a search of the tree; the cache is updated. Local to this file, so that
+// the mappings built on it take it inline.
+Tree::Found FindInterval(const Tree& tree, unsigned long long stamp, avTime t)
+{
+    if (t < 0)
+        t = 0;
+    LookupSlot& slot = ThreadLookup(stamp);
+    if (slot.stamp == stamp)
+    {
+        const Tree::Found& found = slot.found;
+        if (found.begin <= t && t < found.end)
+            return found;
+        // Consecutive times usually step into the next interval. Intervals never overlap, so
+        // this finds the same interval as the search.
+        Tree::Cursor next = slot.cursor;
+        if (found.end <= t && tree.Next(next))
+        {
+            const Tree::Found after = tree.Get(next);
+            if (t < after.end)
+            {
+                Cache(slot, stamp, next, after);
+                return after;
+            }
+        }
+    }
+    const Tree::Cursor at = tree.LastBeginAtOrBefore(t);
+    if (!tree.Valid(at))
+        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
+    const Tree::Found found = tree.Get(at);
+    if (t >= found.end)
+        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
+    Cache(slot, stamp, at, found);
+    return found;
+}
+
 // Publishes `made` in `slot` unless another thread did first; gives what the slot holds.
 template <class T> T* Publish(std::atomic<T*>& slot, T* made)
 {
@@ -599,13 +643,21 @@ SettingsFilterCutController::Shared::Shared() : stamp(NewStamp()) {}
 SettingsFilterCutController::Shared::~Shared()
 {
     delete list.load(std::memory_order_relaxed);
+    delete spare.load(std::memory_order_relaxed);
     delete byIndex.load(std::memory_order_relaxed);
 }
 
-void SettingsFilterCutController::Shared::Changed()
+void SettingsFilterCutController::Shared::Changed(bool keepSpare)
 {
     stamp = NewStamp();
-    delete list.exchange(nullptr, std::memory_order_relaxed);
+    // No reader holds the list's copy any more: it is the spare now, unless there is already one
+    // (a reader that lost the race to publish left its own).
+    std::deque<Interval>* old = list.exchange(nullptr, std::memory_order_relaxed);
+    if (keepSpare && old != nullptr)
+        old = spare.exchange(old, std::memory_order_relaxed);
+    else if (!keepSpare)
+        delete spare.exchange(nullptr, std::memory_order_relaxed);
+    delete old;
     delete byIndex.exchange(nullptr, std::memory_order_relaxed);
 }
 
@@ -780,8 +832,11 @@ void SettingsFilterCutController::AddWaitingMarks(bool moreToCome) const
         bool keep;
         ~Done()
         {
+            // A few marks' memory stays for the next mark, as a host that reads after every mark
+            // adds one at a time.
+            constexpr size_t kFew = 64;
             pending.clear();
-            if (!keep)
+            if (!keep && pending.capacity() > kFew)
                 std::vector<Tree::Item>().swap(pending);
             waiting.store(false, std::memory_order_release);
         }
@@ -811,7 +866,8 @@ void SettingsFilterCutController::UpdateOptimizedList()
 
 void SettingsFilterCutController::Reset()
 {
-    Changed();
+    // Back to one interval: the memory of a long list's copy is let go.
+    m_shared.Changed(false);
     m_pending.clear();
     m_shared.waiting.store(false, std::memory_order_relaxed);
     m_intervals.Assign({{0, OPEN_END, true}});
@@ -900,45 +956,18 @@ avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
     return total;
 }
 
-// The interval that holds t, through the calling thread's cache (the interval of its last
-// look-up in this state of the list, then the one after it) or a search of the tree; the cache
-// is updated.
+// The interval that holds t (not negative), through the calling thread's cache or a search; see
+// FindInterval.
 CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 {
     ApplyPending();
-    if (t < 0)
-        t = 0;
-    const unsigned long long stamp = m_shared.stamp;
-    LookupSlot& slot = ThreadLookup(stamp);
-    if (slot.stamp == stamp)
-    {
-        const Tree::Found& found = slot.found;
-        if (found.begin <= t && t < found.end)
-            return found;
-        // Consecutive times usually step into the next interval. Intervals never overlap, so
-        // this finds the same interval as the search.
-        Tree::Cursor next = slot.cursor;
-        if (found.end <= t && m_intervals.Next(next))
-        {
-            const Tree::Found after = m_intervals.Get(next);
-            if (t < after.end)
-            {
-                Cache(slot, stamp, next, after);
-                return after;
-            }
-        }
-    }
-    const Tree::Cursor at = m_intervals.LastBeginAtOrBefore(t);
-    if (!m_intervals.Valid(at) || t >= m_intervals.Get(at).end)
-        KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
-    const Tree::Found found = m_intervals.Get(at);
-    Cache(slot, stamp, at, found);
-    return found;
+    return FindInterval(m_intervals, m_shared.stamp, t);
 }
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
 {
-    return static_cast<int>(Lookup(t).index);
+    ApplyPending();
+    return static_cast<int>(FindInterval(m_intervals, m_shared.stamp, t).index);
 }
 
 const SettingsFilterCutController::Interval&
@@ -972,20 +1001,146 @@ SettingsFilterCutController::GetIntervalList() const
 {
     ApplyPending();
     const std::deque<Interval>* list = m_shared.list.load(std::memory_order_acquire);
-    if (list == nullptr)
+    if (list != nullptr)
+        return *list;
+    // The spare is taken by one reader alone; readers arriving meanwhile make copies of their
+    // own, and those that lose the race to publish theirs leave it as the spare.
+    std::deque<Interval>* made = m_shared.spare.exchange(nullptr, std::memory_order_acquire);
+    const bool spare = made != nullptr;
+    if (!spare)
+        made = new std::deque<Interval>;
+    CopyListInto(*made, spare);
+    std::deque<Interval>* expected = nullptr;
+    if (m_shared.list.compare_exchange_strong(expected, made, std::memory_order_acq_rel,
+                                              std::memory_order_acquire))
+        return *made;
+    std::deque<Interval>* none = nullptr;
+    if (!m_shared.spare.compare_exchange_strong(none, made, std::memory_order_release,
+                                                std::memory_order_relaxed))
+        delete made;
+    return *expected;
+}
+
+void SettingsFilterCutController::CopyListInto(std::deque<Interval>& list, bool spare) const
+{
+    // Only one reader holds the spare, and no change runs while readers read, so the tree's
+    // record of what changed since the spare was copied is that reader's alone. The spare keeps
+    // its entries before the first change; those after the last one move into place, their
+    // offsets shifted by one amount; the rest is overwritten, a run of the tree at a time, in
+    // memory the spare already has. The default state's offset is no derived one, and a
+    // saturated total makes the offsets' shift unknown: such copies are rewritten whole.
+    const size_t n = m_intervals.Size();
+    const size_t old = list.size();
+    const avTime firstOffset = m_defaultOffset ? NO_TIME : 0;
+    const bool exact = !m_defaultOffset && m_intervals.TotalDeleted() != kMax;
+    size_t head = 0;
+    size_t tail = 0;
+    if (spare && old > 0 && list.front().offset == firstOffset)
     {
-        auto* made = new std::deque<Interval>;
-        for (Tree::Cursor at = m_intervals.First(); m_intervals.Valid(at); m_intervals.Next(at))
-            made->push_back(ToInterval(m_intervals.Get(at)));
-        list = Publish(m_shared.list, made);
+        head = std::min({m_intervals.UnchangedPrefix(), old, n});
+        const Interval& last = list.back();
+        const bool oldExact =
+            !m_defaultOffset &&
+            SaturatingAdd(last.offset, last.deleted ? SaturatingSub(last.end, last.begin) : 0) !=
+                kMax;
+        if (exact && oldExact)
+            tail = std::min({m_intervals.UnchangedSuffix(), old - head, n - head});
     }
-    return *list;
+    if (spare)
+        m_intervals.MarkUnchanged();
+
+    // The entries kept make room for the middle, or close up over what it lost: the tail moves,
+    // adding the shift to the offsets on the way, or, where the head is much shorter, the head
+    // moves instead and the tail takes the shift in place.
+    const avTime shift = tail > 0 ? m_intervals.At(n - tail).offset - list[old - tail].offset : 0;
+    const size_t middle = n - head - tail;
+    using Offset = std::ptrdiff_t;
+    const auto moveFrom = [shift](auto from, auto to, auto out, bool shifted)
+    {
+        for (; from != to; ++from, ++out)
+        {
+            *out = *from;
+            if (shifted)
+                out->offset += shift;
+        }
+    };
+    const auto moveBackFrom = [shift](auto from, auto to, auto out, bool shifted)
+    {
+        while (to != from)
+        {
+            *--out = *--to;
+            if (shifted)
+                out->offset += shift;
+        }
+    };
+    const auto shiftTail = [&list, shift, tail]
+    {
+        if (shift != 0)
+            for (auto it = list.end() - static_cast<Offset>(tail); it != list.end(); ++it)
+                it->offset += shift;
+    };
+    if (n == old)
+        shiftTail();
+    else if (2 * head < tail)
+    {
+        if (n > old)
+        {
+            const Offset grow = static_cast<Offset>(n - old);
+            list.insert(list.begin(), static_cast<size_t>(grow), Interval{});
+            moveFrom(list.begin() + grow, list.begin() + grow + static_cast<Offset>(head),
+                     list.begin(), false);
+        }
+        else
+        {
+            const Offset shrink = static_cast<Offset>(old - n);
+            moveBackFrom(list.begin(), list.begin() + static_cast<Offset>(head),
+                         list.begin() + static_cast<Offset>(head) + shrink, false);
+            list.erase(list.begin(), list.begin() + shrink);
+        }
+        shiftTail();
+    }
+    else if (n > old)
+    {
+        list.resize(n);
+        const auto from = list.begin() + static_cast<Offset>(old - tail);
+        moveBackFrom(from, from + static_cast<Offset>(tail), list.end(), shift != 0);
+    }
+    else
+    {
+        const auto from = list.begin() + static_cast<Offset>(old - tail);
+        moveFrom(from, list.end(), list.begin() + static_cast<Offset>(head + middle), shift != 0);
+        list.resize(n);
+    }
+    if (middle == 0)
+        return;
+
+    // Without a saturated total no sum of deleted lengths saturates either.
+    auto out = list.begin() + static_cast<std::ptrdiff_t>(head);
+    size_t left = middle;
+    for (Tree::Cursor cursor = m_intervals.CursorAt(head); left > 0;)
+    {
+        const Tree::Run run = m_intervals.NextRun(cursor);
+        const size_t size = std::min(run.size, left);
+        left -= size;
+        if (exact)
+        {
+            for (size_t k = 0; k < size; ++k, ++out)
+                *out = {run.begin[k], run.end[k], run.base + run.before[k], run.deleted[k]};
+            continue;
+        }
+        for (size_t k = 0; k < size; ++k, ++out)
+            *out = {run.begin[k], run.end[k],
+                    m_defaultOffset ? NO_TIME : SaturatingAdd(run.base, run.before[k]),
+                    run.deleted[k]};
+    }
 }
 
 avTime SettingsFilterCutController::Source2Result(avTime t) const
 {
-    const Interval interval = ToInterval(Lookup(t));
-    return SaturatingSub(interval.deleted ? interval.begin : t, interval.offset);
+    ApplyPending();
+    const Tree::Found interval = FindInterval(m_intervals, m_shared.stamp, t);
+    const avTime offset = m_defaultOffset ? NO_TIME : interval.offset;
+    return SaturatingSub(interval.deleted ? interval.begin : t, offset);
 }
 
 avTime SettingsFilterCutController::Result2Source(avTime t) const

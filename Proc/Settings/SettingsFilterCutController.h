@@ -114,8 +114,9 @@ public:
     avTime GetIntervalBeginTime(avTime t) const;
     avTime GetIntervalEndTime(avTime t) const;
 
-    // The whole list, copied out of the tree on the first call after a change (linear); the
-    // reference stays valid until the object changes.
+    // The whole list, copied out of the tree on the first call after a change (linear, into the
+    // memory of the copy made before the change); the reference stays valid until the object
+    // changes.
     const std::deque<Interval>& GetIntervalList() const;
 
     // The midpoint the rebuild uses between two boundaries: (a + b) / 2 rounded toward zero,
@@ -135,16 +136,24 @@ private:
         Shared& operator=(const Shared&) = delete;
         ~Shared();
         // The list changed: drop the copies and take a new stamp. Only with the object to itself.
-        void Changed();
+        // The list's copy becomes the spare, whose memory the next copy reuses, unless
+        // `keepSpare` is false.
+        void Changed(bool keepSpare = true);
 
         std::atomic<bool> waiting{false}; // marks wait in m_pending
         std::mutex guard;                 // held while they are added
         unsigned long long stamp = 0;     // unique over the process's life
         std::atomic<std::deque<Interval>*> list{nullptr};
+        // A copy of an earlier state of the list that no reader holds any more: a change made
+        // every reference to it stale.
+        std::atomic<std::deque<Interval>*> spare{nullptr};
         std::atomic<IndexTable*> byIndex{nullptr};
     };
 
     Interval ToInterval(const CutIntervalTree::Found& found) const;
+    // Overwrites `list` with the list's intervals, reusing its memory; the spare (`spare`) only
+    // where it differs from the list.
+    void CopyListInto(std::deque<Interval>& list, bool spare) const;
     CutIntervalTree::Found Lookup(avTime t) const;
     // Copies what another object holds, its waiting marks added first.
     void CopyFrom(const SettingsFilterCutController& other);
