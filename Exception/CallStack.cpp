@@ -1,8 +1,15 @@
-// Call stacks are captured as raw return addresses through Boost.Stacktrace (cheap) and turned
-// into text by GCC's libbacktrace (function names and source lines). Symbolising is the
-// expensive part, so both the text of each frame and the text of each whole stack are cached for
-// the whole process: a validation that fails again and again at the same site pays for the
-// capture and one look-up only.
+// Call stacks are captured as raw return addresses through libunwind and turned into text by
+// GCC's libbacktrace (function names and source lines). Symbolising is the expensive part, so
+// both the text of each frame and the text of each whole stack are cached for the whole process:
+// a validation that fails again and again at the same site pays for the capture and one look-up
+// only.
+//
+// The capture runs on every throw, so it must be cheap too. The compiler runtime's generic
+// unwinder finds and interprets each frame's unwind table entry anew on every walk (about half of
+// a throw's cost, more than the throw's own unwinding); libunwind, with its per-thread cache,
+// remembers how to step over each return address it met and walks a known stack in a few
+// nanoseconds a frame. It reads the same unwind tables, so it finds the same frames, with or
+// without frame pointers. Its caches belong to the thread and are released when the thread ends.
 //
 // One symbolising state serves the whole process. It is created on the first stack that needs
 // symbolising and never freed. Creating it reads the symbol tables and debug information of
@@ -29,10 +36,11 @@
 #define BOOST_STACKTRACE_LINK
 #include <Exception/Exception.h>
 
+#define UNW_LOCAL_ONLY
 #include <backtrace.h>
 #include <boost/core/demangle.hpp>
-#include <boost/stacktrace/safe_dump_to.hpp>
 #include <dlfcn.h>
+#include <libunwind.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +55,7 @@ namespace Korvel
 namespace
 {
 
-constexpr std::size_t kMaxFrames = 64;
+constexpr std::size_t kMaxFrames = 63; // at most, innermost first
 // Caches are bounded so that a long-lived process throwing from ever new places cannot grow
 // without limit; when full they start afresh.
 constexpr std::size_t kMaxCachedStacks = 1024;
@@ -206,16 +214,36 @@ std::string Symbolise(const void* address)
     return text;
 }
 
+// Each thread keeps its own cache, so that walking a stack takes no lock.
+void UsePerThreadUnwindCache()
+{
+    unw_set_caching_policy(unw_local_addr_space, UNW_CACHE_PER_THREAD);
+}
+
+// The return addresses of the calling thread's frames, outermost last, from the caller of the
+// function that calls this one.
+[[gnu::noinline]] std::size_t Capture(void** addresses, std::size_t size)
+{
+    static std::once_flag once;
+    std::call_once(once, UsePerThreadUnwindCache);
+    const int found = unw_backtrace(addresses, static_cast<int>(size));
+    std::size_t count = found > 0 ? static_cast<std::size_t>(found) : 0;
+    // The first is this function's own frame, the second its caller's.
+    const std::size_t skip = count < 2 ? count : 2;
+    for (std::size_t i = skip; i < count; ++i)
+        addresses[i - skip] = addresses[i];
+    count -= skip;
+    while (count > 0 && addresses[count - 1] == nullptr)
+        --count;
+    return count < kMaxFrames ? count : kMaxFrames;
+}
+
 } // namespace
 
 std::string GetCallStack()
 {
-    void* addresses[kMaxFrames];
-    // Skip this function's own frame.
-    std::size_t count = boost::stacktrace::safe_dump_to(1, addresses, sizeof addresses);
-    // The dump ends with a null entry.
-    while (count > 0 && addresses[count - 1] == nullptr)
-        --count;
+    void* addresses[kMaxFrames + 2];
+    const std::size_t count = Capture(addresses, kMaxFrames + 2);
 
     std::string key(reinterpret_cast<const char*>(addresses), count * sizeof(void*));
     RecentStacks* const recent = Recent();
