@@ -11,19 +11,22 @@
 // nanoseconds a frame. It reads the same unwind tables, so it finds the same frames, with or
 // without frame pointers. Its caches belong to the thread and are released when the thread ends.
 //
-// One symbolising state serves the whole process. It is created on the first stack that needs
-// symbolising and never freed. Creating it reads the symbol tables and debug information of
-// every loaded module: about a tenth of a second and tens of megabytes, once. Boost.Stacktrace's
-// own libbacktrace backend keeps such a state per thread, which a host that keeps starting
-// threads paid again and again without bound.
+// The symbolising states serve the whole process: one per module (the executable, each shared
+// object), created the first time a stack reaches a frame in that module and never freed.
+// Creating one reads that module's symbol tables and debug information, which for a large
+// module with debug information, or a system library with a separate debug file, takes tens of
+// milliseconds and megabytes, once. Modules that no stack reaches are never read.
+// Boost.Stacktrace's own libbacktrace backend keeps one state for all modules per thread, which a
+// host that keeps starting threads paid again and again without bound, and reads every loaded
+// module at once.
 //
-// Every call into the state holds one mutex of its own, so new frames are symbolised one thread
+// Every call into the states holds one mutex of its own, so new frames are symbolised one thread
 // at a time. libbacktrace's threaded mode would allow concurrent look-ups, but it hands memory
 // from one thread to another through atomics and spin locks in code that a host's
 // ThreadSanitizer build does not instrument: the sanitizer then takes every such hand-over for a
 // data race (hundreds of reports when 16 threads throw at new sites). A mutex is seen by the
 // sanitizer whether this library is instrumented or not, so each hand-over is ordered, and the
-// state is used in libbacktrace's single-threaded mode, as one thread at a time uses it.
+// states are used in libbacktrace's single-threaded mode, as one thread at a time uses them.
 //
 // That mutex is never taken for a stack whose frames are known: the caches' mutex guards only
 // their look-ups and insertions, so a thread that throws at a known site never waits for another
@@ -33,7 +36,6 @@
 // The text of a frame is what Boost.Stacktrace prints for it: the name that dladdr finds, else
 // the one in the symbol tables, else the one in the debug information (demangled), else "??";
 // then " at FILE:LINE" where the debug information names a file.
-#define BOOST_STACKTRACE_LINK
 #include <Exception/Exception.h>
 
 #define UNW_LOCAL_ONLY
@@ -41,6 +43,7 @@
 #include <boost/core/demangle.hpp>
 #include <dlfcn.h>
 #include <libunwind.h>
+#include <link.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -154,56 +157,84 @@ void TakeSymbol(void* data, std::uintptr_t, const char* symbol, std::uintptr_t, 
         static_cast<PcInfo*>(data)->function = symbol;
 }
 
-// The process's one symbolising state, created on first use, and the mutex that every call
-// into it holds.
+// The symbolising states, one per loaded module (executable or shared object), each created the
+// first time a frame in its module is symbolised, and the mutex that every call into them holds.
 struct Symboliser
 {
     std::mutex mutex;
-    backtrace_state* state = nullptr; // null when it could not be created
+    // By the module's load address; a null state is one that could not be created.
+    std::unordered_map<std::uintptr_t, backtrace_state*> states;
 };
 
 Symboliser& SharedSymboliser()
 {
     static Symboliser* symboliser = nullptr;
     static std::once_flag once;
-    std::call_once(once,
-                   []
-                   {
-                       auto* created = new Symboliser;
-                       created->state =
-                           backtrace_create_state(nullptr, /*threaded=*/0, IgnoreError, nullptr);
-                       // The first look-up reads every module's tables; done here, once, so that
-                       // no thread that throws later pays for it while holding the mutex.
-                       if (created->state)
-                       {
-                           PcInfo ignored;
-                           backtrace_pcinfo(created->state,
-                                            reinterpret_cast<std::uintptr_t>(&SharedSymboliser),
-                                            TakePcInfo, IgnoreError, &ignored);
-                       }
-                       symboliser = created;
-                   });
+    std::call_once(once, [] { symboliser = new Symboliser; });
     return *symboliser;
+}
+
+// The load address of the module whose state is being created, read by the filter below; set
+// and cleared with the symbolising mutex held.
+std::uintptr_t g_loadingModule = 0;
+bool g_loadingOneModule = false;
+
+struct PhdrFilter
+{
+    int (*callback)(dl_phdr_info*, std::size_t, void*);
+    void* data;
+};
+
+int OnlyTheLoadingModule(dl_phdr_info* info, std::size_t size, void* data)
+{
+    const PhdrFilter& filter = *static_cast<const PhdrFilter*>(data);
+    if (info->dlpi_addr != g_loadingModule)
+        return 0;
+    return filter.callback(info, size, filter.data);
+}
+
+// The state of the module at `base`, created when first asked for. The symbolising mutex is held.
+backtrace_state* ModuleState(Symboliser& symboliser, std::uintptr_t base, std::uintptr_t pc)
+{
+    const auto found = symboliser.states.find(base);
+    if (found != symboliser.states.end())
+        return found->second;
+    g_loadingModule = base;
+    g_loadingOneModule = true;
+    backtrace_state* state = backtrace_create_state(nullptr, /*threaded=*/0, IgnoreError, nullptr);
+    // The first look-up reads the module's tables.
+    if (state != nullptr)
+    {
+        PcInfo ignored;
+        backtrace_pcinfo(state, pc, TakePcInfo, IgnoreError, &ignored);
+    }
+    g_loadingOneModule = false;
+    symboliser.states.emplace(base, state);
+    return state;
 }
 
 std::string Symbolise(const void* address)
 {
     PcInfo info;
-    Symboliser& symboliser = SharedSymboliser();
-    if (symboliser.state != nullptr)
+    Dl_info found;
+    link_map* module = nullptr;
+    const bool inModule = dladdr1(const_cast<void*>(address), &found,
+                                  reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) != 0;
+    if (inModule && module != nullptr)
     {
         const auto pc = reinterpret_cast<std::uintptr_t>(address);
-        // The texts are copied out before the mutex is released: nothing of the state's memory
+        Symboliser& symboliser = SharedSymboliser();
+        // The texts are copied out before the mutex is released: nothing of the states' memory
         // is read without it.
         const std::lock_guard<std::mutex> lock(symboliser.mutex);
+        backtrace_state* const state = ModuleState(symboliser, module->l_addr, pc);
         // As Boost.Stacktrace asks: the symbol table's name, where there is one, replaces the
         // debug information's.
-        if (backtrace_pcinfo(symboliser.state, pc, TakePcInfo, IgnoreError, &info) == 0)
-            backtrace_syminfo(symboliser.state, pc, TakeSymbol, IgnoreError, &info);
+        if (state != nullptr && backtrace_pcinfo(state, pc, TakePcInfo, IgnoreError, &info) == 0)
+            backtrace_syminfo(state, pc, TakeSymbol, IgnoreError, &info);
     }
     std::string text;
-    Dl_info found;
-    if (dladdr(const_cast<void*>(address), &found) && found.dli_sname)
+    if (inModule && found.dli_sname)
         text = boost::core::demangle(found.dli_sname);
     else if (!info.function.empty())
         text = boost::core::demangle(info.function.c_str());
@@ -311,3 +342,19 @@ std::string GetCallStack()
 }
 
 } // namespace Korvel
+
+// libbacktrace reads every module that dl_iterate_phdr reports when a state is created. This
+// library links it with its calls to dl_iterate_phdr redirected here (the linker's --wrap), so
+// that a state being created for one module meets that module alone: the others are read only
+// when a stack reaches them, and many never are.
+extern "C" int __real_dl_iterate_phdr(int (*callback)(dl_phdr_info*, std::size_t, void*),
+                                      void* data);
+
+extern "C" int __wrap_dl_iterate_phdr(int (*callback)(dl_phdr_info*, std::size_t, void*),
+                                      void* data)
+{
+    if (!Korvel::g_loadingOneModule)
+        return __real_dl_iterate_phdr(callback, data);
+    Korvel::PhdrFilter filter{callback, data};
+    return __real_dl_iterate_phdr(Korvel::OnlyTheLoadingModule, &filter);
+}
