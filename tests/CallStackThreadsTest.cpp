@@ -145,6 +145,17 @@ std::vector<std::string> Lines(const std::string& text)
     return ::testing::AssertionSuccess();
 }
 
+// A stack deeper than the texts keep: `depth` frames of this function above the caller.
+[[gnu::noinline]] std::string DeepStack(int depth)
+{
+    if (depth == 0)
+        return GetCallStack();
+    std::string stack = DeepStack(depth - 1);
+    // Code after the call keeps it from becoming a jump that reuses this frame.
+    asm volatile("" : : "r"(&stack) : "memory");
+    return stack;
+}
+
 namespace
 {
 
@@ -183,6 +194,25 @@ TEST(CallStackThreads, TextsAreBoostStacktraceTexts)
     std::thread thread([&] { inThread = SameTextsAsBoost(); });
     thread.join();
     EXPECT_TRUE(inThread);
+}
+
+TEST(CallStackThreads, DeepStacksKeepTheirInnermostFrames)
+{
+    // The texts keep the 63 innermost frames: here, all of them calls of DeepStack.
+    const std::vector<std::string> lines = Lines(DeepStack(100));
+    ASSERT_EQ(lines.size(), 63u);
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        EXPECT_EQ(lines[i].rfind("#" + std::to_string(i) + " Korvel::Test::DeepStack", 0), 0u)
+            << lines[i];
+        EXPECT_NE(lines[i].find("CallStackThreadsTest.cpp:"), std::string::npos) << lines[i];
+    }
+    // A stack within the limit goes on to the caller's frames.
+    const std::vector<std::string> shallow = Lines(DeepStack(40));
+    ASSERT_GT(shallow.size(), 41u);
+    EXPECT_NE(shallow[40].find("DeepStack[abi:cxx11](int)"), std::string::npos) << shallow[40];
+    EXPECT_NE(shallow[41].find("KeepTheirInnermostFrames_Test::TestBody()"), std::string::npos)
+        << shallow[41];
 }
 
 // The index of the line of site `site` in a stack from it, or 0 where the stack is not one: the
