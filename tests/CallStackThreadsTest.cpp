@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <dlfcn.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -213,6 +214,33 @@ TEST(CallStackThreads, DeepStacksKeepTheirInnermostFrames)
     EXPECT_NE(shallow[40].find("DeepStack[abi:cxx11](int)"), std::string::npos) << shallow[40];
     EXPECT_NE(shallow[41].find("KeepTheirInnermostFrames_Test::TestBody()"), std::string::npos)
         << shallow[41];
+}
+
+::testing::AssertionResult g_lateModuleResult = ::testing::AssertionFailure();
+std::string g_lateModuleStack;
+
+bool CheckFromLateModule()
+{
+    g_lateModuleResult = SameTextsAsBoost();
+    g_lateModuleStack = GetCallStack();
+    return true;
+}
+
+TEST(CallStackThreads, ModulesLoadedLaterAreSymbolisedToo)
+{
+    // Every module loaded at start has had its frames symbolised by now.
+    ASSERT_TRUE(SameTextsAsBoost());
+    // Never closed: the texts of its frames stay cached by address.
+    void* module = dlopen(KORVEL_LATE_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto run = reinterpret_cast<bool (*)(bool (*)())>(dlsym(module, "KorvelRunInLateModule"));
+    ASSERT_NE(run, nullptr);
+    // In a new thread, whose Boost.Stacktrace state (the reference) is made after the load.
+    std::thread thread([&] { run(CheckFromLateModule); });
+    thread.join();
+    EXPECT_TRUE(g_lateModuleResult);
+    EXPECT_NE(g_lateModuleStack.find("\n#1 KorvelRunInLateModule"), std::string::npos)
+        << g_lateModuleStack;
 }
 
 // The index of the line of site `site` in a stack from it, or 0 where the stack is not one: the
