@@ -40,7 +40,9 @@
 
 #define UNW_LOCAL_ONLY
 #include <backtrace.h>
+#define BOOST_STACKTRACE_LINK
 #include <boost/core/demangle.hpp>
+#include <boost/stacktrace/safe_dump_to.hpp>
 #include <dlfcn.h>
 #include <libunwind.h>
 #include <link.h>
@@ -245,36 +247,65 @@ std::string Symbolise(const void* address)
     return text;
 }
 
-// Each thread keeps its own cache, so that walking a stack takes no lock.
-void UsePerThreadUnwindCache()
+// Whether ThreadSanitizer's runtime is in the process (a host's build, or this library's own):
+// libunwind's per-thread cache is released by a thread-specific destructor that takes a lock, and
+// that runtime fails on such a lock once it has said goodbye to the thread. There the stack is
+// walked by the compiler runtime's unwinder instead: slower, and the same frames.
+extern "C" [[gnu::weak]] void __tsan_init();
+
+bool UnderThreadSanitizer()
 {
-    unw_set_caching_policy(unw_local_addr_space, UNW_CACHE_PER_THREAD);
+#if defined(__SANITIZE_THREAD__)
+    return true;
+#else
+    return &__tsan_init != nullptr;
+#endif
 }
 
-// The return addresses of the calling thread's frames, outermost last, from the caller of the
+// Each thread keeps its own cache, so that walking a stack takes no lock.
+bool UseLibunwind()
+{
+    if (UnderThreadSanitizer())
+        return false;
+    unw_set_caching_policy(unw_local_addr_space, UNW_CACHE_PER_THREAD);
+    return true;
+}
+
+// The return addresses of the calling thread's frames, innermost first, from the caller of the
 // function that calls this one.
 [[gnu::noinline]] std::size_t Capture(void** addresses, std::size_t size)
 {
+    static bool useLibunwind = false;
     static std::once_flag once;
-    std::call_once(once, UsePerThreadUnwindCache);
-    const int found = unw_backtrace(addresses, static_cast<int>(size));
-    std::size_t count = found > 0 ? static_cast<std::size_t>(found) : 0;
-    // The first is this function's own frame, the second its caller's.
-    const std::size_t skip = count < 2 ? count : 2;
-    for (std::size_t i = skip; i < count; ++i)
-        addresses[i - skip] = addresses[i];
-    count -= skip;
+    std::call_once(once, [] { useLibunwind = UseLibunwind(); });
+    std::size_t count = 0;
+    if (useLibunwind)
+    {
+        void* found[kMaxFrames + 2];
+        const int walked = unw_backtrace(found, static_cast<int>(size + 2));
+        // The first is this function's own frame, the second its caller's.
+        for (int i = 2; i < walked; ++i)
+            addresses[count++] = found[i];
+    }
+    else
+    {
+        // Skips this function's own frame and its caller's; the dump ends with a null entry.
+        void* found[kMaxFrames + 1];
+        count = boost::stacktrace::safe_dump_to(2, found, sizeof(void*) * (size + 1));
+        for (std::size_t i = 0; i < count; ++i)
+            addresses[i] = found[i];
+    }
     while (count > 0 && addresses[count - 1] == nullptr)
         --count;
-    return count < kMaxFrames ? count : kMaxFrames;
+    return count;
 }
 
 } // namespace
 
 std::string GetCallStack()
 {
-    void* addresses[kMaxFrames + 2];
-    const std::size_t count = Capture(addresses, kMaxFrames + 2);
+    void* addresses[kMaxFrames];
+    const std::size_t count = Capture(addresses, kMaxFrames);
 
     std::string key(reinterpret_cast<const char*>(addresses), count * sizeof(void*));
     RecentStacks* const recent = Recent();
