@@ -271,6 +271,16 @@ bool UseLibunwind()
     return true;
 }
 
+// libunwind's cache costs a thread about a fifth of a millisecond when it is first filled (a
+// table of its own, mapped, filled and unmapped when the thread ends): more than 60 walks of the
+// compiler runtime's unwinder, which costs about 3 microseconds more per walk. So a thread walks
+// its first stacks with the latter and turns to libunwind once it has thrown this many times:
+// a thread that throws once or a few times (a host that starts a thread per task) pays nothing
+// for the cache, and one that throws again and again pays at most about twice what knowing its
+// future would have cost.
+constexpr unsigned kWalksBeforeCache = 64;
+thread_local unsigned t_walks = 0;
+
 // The return addresses of the calling thread's frames, innermost first, from the caller of the
 // function that calls this one.
 [[gnu::noinline]] std::size_t Capture(void** addresses, std::size_t size)
@@ -279,7 +289,9 @@ bool UseLibunwind()
     static std::once_flag once;
     std::call_once(once, [] { useLibunwind = UseLibunwind(); });
     std::size_t count = 0;
-    if (useLibunwind)
+    if (t_walks < kWalksBeforeCache)
+        ++t_walks;
+    else if (useLibunwind)
     {
         void* found[kMaxFrames + 2];
         const int walked = unw_backtrace(found, static_cast<int>(size + 2));
@@ -287,7 +299,7 @@ bool UseLibunwind()
         for (int i = 2; i < walked; ++i)
             addresses[count++] = found[i];
     }
-    else
+    if (count == 0)
     {
         // Skips this function's own frame and its caller's; the dump ends with a null entry.
         void* found[kMaxFrames + 1];

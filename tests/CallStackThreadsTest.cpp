@@ -191,8 +191,18 @@ TEST(CallStackThreads, TextsAreBoostStacktraceTexts)
 {
     EXPECT_TRUE(SameTextsAsBoost());
     EXPECT_TRUE(SameTextsAsBoost()); // and again, from the cache
-    ::testing::AssertionResult inThread = ::testing::AssertionFailure();
-    std::thread thread([&] { inThread = SameTextsAsBoost(); });
+    // In a new thread, which walks its first stacks one way and, once it threw often, another.
+    ::testing::AssertionResult inThread = ::testing::AssertionSuccess();
+    std::thread thread(
+        [&]
+        {
+            for (int i = 0; i < 100 && inThread; ++i)
+            {
+                inThread = SameTextsAsBoost();
+                if (!inThread)
+                    inThread << "\nat walk " << i;
+            }
+        });
     thread.join();
     EXPECT_TRUE(inThread);
 }
