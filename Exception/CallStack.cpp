@@ -49,6 +49,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -294,18 +295,18 @@ thread_local unsigned t_walks = 0;
     else if (useLibunwind)
     {
         void* found[kMaxFrames + 2];
-        const int walked = unw_backtrace(found, static_cast<int>(size + 2));
+        const int walked = unw_backtrace(found, static_cast<int>(std::size(found)));
         // The first is this function's own frame, the second its caller's.
-        for (int i = 2; i < walked; ++i)
+        for (int i = 2; i < walked && count < size; ++i)
             addresses[count++] = found[i];
     }
     if (count == 0)
     {
         // Skips this function's own frame and its caller's; the dump ends with a null entry.
         void* found[kMaxFrames + 1];
-        count = boost::stacktrace::safe_dump_to(2, found, sizeof(void*) * (size + 1));
-        for (std::size_t i = 0; i < count; ++i)
-            addresses[i] = found[i];
+        const std::size_t walked = boost::stacktrace::safe_dump_to(2, found, sizeof found);
+        for (; count < walked && count < size; ++count)
+            addresses[count] = found[count];
     }
     while (count > 0 && addresses[count - 1] == nullptr)
         --count;

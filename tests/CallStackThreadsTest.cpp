@@ -207,17 +207,36 @@ TEST(CallStackThreads, TextsAreBoostStacktraceTexts)
     EXPECT_TRUE(inThread);
 }
 
-TEST(CallStackThreads, DeepStacksKeepTheirInnermostFrames)
+::testing::AssertionResult KeepsTheInnermostFrames(const std::string& stack)
 {
     // The texts keep the 63 innermost frames: here, all of them calls of DeepStack.
-    const std::vector<std::string> lines = Lines(DeepStack(100));
-    ASSERT_EQ(lines.size(), 63u);
+    const std::vector<std::string> lines = Lines(stack);
+    if (lines.size() != 63)
+        return ::testing::AssertionFailure() << lines.size() << " frames:\n" << stack;
     for (size_t i = 0; i < lines.size(); ++i)
-    {
-        EXPECT_EQ(lines[i].rfind("#" + std::to_string(i) + " Korvel::Test::DeepStack", 0), 0u)
-            << lines[i];
-        EXPECT_NE(lines[i].find("CallStackThreadsTest.cpp:"), std::string::npos) << lines[i];
-    }
+        if (lines[i].rfind("#" + std::to_string(i) + " Korvel::Test::DeepStack", 0) != 0 ||
+            lines[i].find("CallStackThreadsTest.cpp:") == std::string::npos)
+            return ::testing::AssertionFailure() << lines[i];
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CallStackThreads, DeepStacksKeepTheirInnermostFrames)
+{
+    // In a new thread, both ways of walking: the first walks and those of a thread that throws
+    // again and again.
+    std::vector<std::string> deep;
+    std::thread thread(
+        [&]
+        {
+            deep.push_back(DeepStack(100));
+            for (int i = 0; i < 100; ++i)
+                GetCallStack();
+            deep.push_back(DeepStack(100));
+        });
+    thread.join();
+    ASSERT_EQ(deep.size(), 2u);
+    EXPECT_TRUE(KeepsTheInnermostFrames(deep[0]));
+    EXPECT_TRUE(KeepsTheInnermostFrames(deep[1]));
     // A stack within the limit goes on to the caller's frames.
     const std::vector<std::string> shallow = Lines(DeepStack(40));
     ASSERT_GT(shallow.size(), 41u);
