@@ -1,15 +1,17 @@
-// Call stacks are captured as raw return addresses through libunwind and turned into text by
-// GCC's libbacktrace (function names and source lines). Symbolising is the expensive part, so
-// both the text of each frame and the text of each whole stack are cached for the whole process:
-// a validation that fails again and again at the same site pays for the capture and one look-up
-// only.
+// Call stacks are captured as raw return addresses (through libunwind in a thread that throws
+// often, else through the compiler runtime's unwinder) and turned into text by GCC's libbacktrace
+// (function names and source lines). Symbolising is the expensive part, so both the text of each
+// frame and the text of each whole stack are cached for the whole process: a validation that fails
+// again and again at the same site pays for the capture and one look-up only.
 //
 // The capture runs on every throw, so it must be cheap too. The compiler runtime's generic
 // unwinder finds and interprets each frame's unwind table entry anew on every walk (about half of
 // a throw's cost, more than the throw's own unwinding); libunwind, with its per-thread cache,
 // remembers how to step over each return address it met and walks a known stack in a few
 // nanoseconds a frame. It reads the same unwind tables, so it finds the same frames, with or
-// without frame pointers. Its caches belong to the thread and are released when the thread ends.
+// without frame pointers. Its caches belong to the thread and are released when the thread ends;
+// filling one costs more than a few walks, so a thread turns to it only once it keeps throwing
+// (below), and never under ThreadSanitizer.
 //
 // The symbolising states serve the whole process: one per module (the executable, each shared
 // object), created the first time a stack reaches a frame in that module and never freed.
