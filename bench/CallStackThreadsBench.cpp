@@ -18,6 +18,11 @@
 // - ThreadChurn / OneThread: 2,000 failing Deserialize calls, each in a short-lived thread of its
 //   own started after the previous one ended, or all on one thread; rss_MB is the resident memory
 //   at the end.
+// - FirstThrow: a process's first throws. first_plain_throw_us is a plain std::runtime_error
+//   thrown and caught (the first throw of the process, which readies the C++ runtime's unwinder);
+//   first_throw_ms the first failing setter after it, which symbolises its stack from nothing;
+//   new_site_us a failing setter at another site, whose outer frames are known by then, and
+//   cached_site_us the same site again.
 // - BoostBackendOneThread: the reference for one symbolising state: the resident memory that one
 //   thread gains by printing one stack through Boost.Stacktrace's libbacktrace backend (which
 //   keeps a state per thread).
@@ -40,6 +45,7 @@
 #include <fstream>
 #include <map>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -267,6 +273,43 @@ int OneThread()
     return 0;
 }
 
+[[gnu::noinline]] void PlainThrowOnce()
+{
+    try
+    {
+        throw std::runtime_error("Invalid ratio!");
+    }
+    catch (const std::runtime_error& e)
+    {
+        benchmark::DoNotOptimize(&e);
+    }
+}
+
+[[gnu::noinline]] void FirstSite()
+{
+    FailRatio(30.f);
+}
+
+[[gnu::noinline]] void SecondSite()
+{
+    FailRatio(31.f);
+}
+
+int FirstThrow()
+{
+    const auto timed = [](void (*call)())
+    {
+        const Clock::time_point begin = Clock::now();
+        call();
+        return Micros(Clock::now() - begin);
+    };
+    Print("first_plain_throw_us", timed(PlainThrowOnce));
+    Print("first_throw_ms", timed(FirstSite) / 1000);
+    Print("new_site_us", timed(SecondSite));
+    Print("cached_site_us", timed(SecondSite));
+    return 0;
+}
+
 int BoostBackendOneThread()
 {
     const double before = ResidentMB();
@@ -285,6 +328,7 @@ const std::map<std::string, int (*)()>& Scenarios()
         {"ThreadsNewAndCachedSites", ThreadsNewAndCachedSites},
         {"ThreadChurn", ThreadChurn},
         {"OneThread", OneThread},
+        {"FirstThrow", FirstThrow},
         {"BoostBackendOneThread", BoostBackendOneThread},
     };
     return scenarios;
@@ -357,6 +401,10 @@ void BM_CallStack_OneThread(benchmark::State& state)
 {
     ChildBench(state, "OneThread");
 }
+void BM_CallStack_FirstThrow(benchmark::State& state)
+{
+    ChildBench(state, "FirstThrow");
+}
 void BM_CallStack_BoostBackendOneThread(benchmark::State& state)
 {
     ChildBench(state, "BoostBackendOneThread");
@@ -368,6 +416,7 @@ BENCHMARK(BM_CallStack_ThreadsNewAndCachedSites)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallStack_ThreadChurn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallStack_OneThread)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CallStack_FirstThrow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallStack_BoostBackendOneThread)
     ->Iterations(1)
     ->UseManualTime()

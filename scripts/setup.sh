@@ -6,7 +6,7 @@ export DEBIAN_FRONTEND=noninteractive
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 packages=(build-essential cmake ninja-build pkg-config git
-          libboost-dev libboost-stacktrace-dev libgoogle-glog-dev libgtest-dev libgmock-dev
+          libboost-dev libboost-stacktrace-dev libunwind-dev libgoogle-glog-dev libgtest-dev libgmock-dev
           libbenchmark-dev libavutil-dev locales
           librsvg2-bin libpng-dev libxml2-utils)  # the draw command's tests: render, read, parse
 if [ "${KORVEL_WITH_FUZZ:-0}" = 1 ]; then

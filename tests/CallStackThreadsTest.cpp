@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <dlfcn.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -145,6 +146,17 @@ std::vector<std::string> Lines(const std::string& text)
     return ::testing::AssertionSuccess();
 }
 
+// A stack deeper than the texts keep: `depth` frames of this function above the caller.
+[[gnu::noinline]] std::string DeepStack(int depth)
+{
+    if (depth == 0)
+        return GetCallStack();
+    std::string stack = DeepStack(depth - 1);
+    // Code after the call keeps it from becoming a jump that reuses this frame.
+    asm volatile("" : : "r"(&stack) : "memory");
+    return stack;
+}
+
 namespace
 {
 
@@ -179,10 +191,85 @@ TEST(CallStackThreads, TextsAreBoostStacktraceTexts)
 {
     EXPECT_TRUE(SameTextsAsBoost());
     EXPECT_TRUE(SameTextsAsBoost()); // and again, from the cache
-    ::testing::AssertionResult inThread = ::testing::AssertionFailure();
-    std::thread thread([&] { inThread = SameTextsAsBoost(); });
+    // In a new thread, which walks its first stacks one way and, once it threw often, another.
+    ::testing::AssertionResult inThread = ::testing::AssertionSuccess();
+    std::thread thread(
+        [&]
+        {
+            for (int i = 0; i < 100 && inThread; ++i)
+            {
+                inThread = SameTextsAsBoost();
+                if (!inThread)
+                    inThread << "\nat walk " << i;
+            }
+        });
     thread.join();
     EXPECT_TRUE(inThread);
+}
+
+::testing::AssertionResult KeepsTheInnermostFrames(const std::string& stack)
+{
+    // The texts keep the 63 innermost frames: here, all of them calls of DeepStack.
+    const std::vector<std::string> lines = Lines(stack);
+    if (lines.size() != 63)
+        return ::testing::AssertionFailure() << lines.size() << " frames:\n" << stack;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("#" + std::to_string(i) + " Korvel::Test::DeepStack", 0) != 0 ||
+            lines[i].find("CallStackThreadsTest.cpp:") == std::string::npos)
+            return ::testing::AssertionFailure() << lines[i];
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CallStackThreads, DeepStacksKeepTheirInnermostFrames)
+{
+    // In a new thread, both ways of walking: the first walks and those of a thread that throws
+    // again and again.
+    std::vector<std::string> deep;
+    std::thread thread(
+        [&]
+        {
+            deep.push_back(DeepStack(100));
+            for (int i = 0; i < 100; ++i)
+                GetCallStack();
+            deep.push_back(DeepStack(100));
+        });
+    thread.join();
+    ASSERT_EQ(deep.size(), 2u);
+    EXPECT_TRUE(KeepsTheInnermostFrames(deep[0]));
+    EXPECT_TRUE(KeepsTheInnermostFrames(deep[1]));
+    // A stack within the limit goes on to the caller's frames.
+    const std::vector<std::string> shallow = Lines(DeepStack(40));
+    ASSERT_GT(shallow.size(), 41u);
+    EXPECT_NE(shallow[40].find("DeepStack[abi:cxx11](int)"), std::string::npos) << shallow[40];
+    EXPECT_NE(shallow[41].find("KeepTheirInnermostFrames_Test::TestBody()"), std::string::npos)
+        << shallow[41];
+}
+
+::testing::AssertionResult g_lateModuleResult = ::testing::AssertionFailure();
+std::string g_lateModuleStack;
+
+bool CheckFromLateModule()
+{
+    g_lateModuleResult = SameTextsAsBoost();
+    g_lateModuleStack = GetCallStack();
+    return true;
+}
+
+TEST(CallStackThreads, ModulesLoadedLaterAreSymbolisedToo)
+{
+    // Every module loaded at start has had its frames symbolised by now.
+    ASSERT_TRUE(SameTextsAsBoost());
+    // Never closed: the texts of its frames stay cached by address.
+    void* module = dlopen(KORVEL_LATE_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto run = reinterpret_cast<bool (*)(bool (*)())>(dlsym(module, "KorvelRunInLateModule"));
+    ASSERT_NE(run, nullptr);
+    // In a new thread, whose Boost.Stacktrace state (the reference) is made after the load.
+    std::thread thread([&] { run(CheckFromLateModule); });
+    thread.join();
+    EXPECT_TRUE(g_lateModuleResult);
+    EXPECT_NE(g_lateModuleStack.find("\n#1 KorvelRunInLateModule"), std::string::npos)
+        << g_lateModuleStack;
 }
 
 // The index of the line of site `site` in a stack from it, or 0 where the stack is not one: the
