@@ -485,6 +485,20 @@ public:
         }
     }
 
+    // The same from `count` key/value pairs in the order found: a key given twice takes its
+    // last value, as in a map.
+    void Apply(R& target, const std::pair<std::string_view, std::string_view>* values,
+               std::size_t count) const
+    {
+        for (std::size_t i = 0; i < m_apply.size(); ++i)
+            for (std::size_t j = count; j-- > 0;)
+                if (values[j].first == Keys()[i])
+                {
+                    m_apply[i](target, values[j].second);
+                    break;
+                }
+    }
+
     // Each row's text for `object`, in `form` (which matters only to nested strings).
     Texts TextsOf(const S& object, WriteForm form) const
     {
