@@ -32,30 +32,73 @@ struct ClipPoints
     int high;
 };
 
+// The clip points are found a chunk of bins at a time: the sum of a chunk costs about what
+// adding one bin does, and the bin where the running sum passes the threshold lies in the
+// first chunk that makes it pass. Sums never wrap: a histogram holds less than 2^40 pixels.
+constexpr int kChunk = 16;
+
+template <class Count> uint64_t ChunkSum(const Count* bins)
+{
+    uint64_t sum = 0;
+    for (int j = 0; j < kChunk; ++j)
+        sum += bins[j];
+    return sum;
+}
+
+// The first bin whose count makes the running sum from bin 0 exceed the threshold; kLevels
+// when the whole histogram does not exceed it.
+template <class Count> int LowClipPoint(const Count* histogram, uint64_t threshold)
+{
+    uint64_t sum = 0;
+    int i = 0;
+    for (; i < kLevels; i += kChunk)
+    {
+        const uint64_t chunk = ChunkSum(histogram + i);
+        if (sum + chunk > threshold)
+            break;
+        sum += chunk;
+    }
+    if (i == kLevels)
+        return kLevels;
+    for (;; ++i)
+    {
+        sum += histogram[i];
+        if (sum > threshold)
+            return i;
+    }
+}
+
+// The same from bin 255 down; bin 0 when no bin above it makes the sum exceed the threshold.
+template <class Count> int HighClipPoint(const Count* histogram, uint64_t threshold)
+{
+    uint64_t sum = 0;
+    int top = kLevels;
+    for (; top > 0; top -= kChunk)
+    {
+        const uint64_t chunk = ChunkSum(histogram + top - kChunk);
+        if (sum + chunk > threshold)
+            break;
+        sum += chunk;
+    }
+    if (top == 0)
+        return 0;
+    for (int i = top - 1;; --i)
+    {
+        sum += histogram[i];
+        if (sum > threshold || i == 0)
+            return i;
+    }
+}
+
 // The first bin from each end whose count makes the running sum exceed the threshold; false
 // when the whole histogram does not exceed it.
 template <class Count>
 bool FindClipPoints(const Count* histogram, uint64_t threshold, ClipPoints& points)
 {
-    uint64_t sum = 0;
-    int low = 0;
-    for (; low < kLevels; ++low)
-    {
-        sum += histogram[low];
-        if (sum > threshold)
-            break;
-    }
+    const int low = LowClipPoint(histogram, threshold);
     if (low == kLevels)
         return false;
-    sum = 0;
-    int high = kLevels - 1;
-    for (; high > 0; --high)
-    {
-        sum += histogram[high];
-        if (sum > threshold)
-            break;
-    }
-    points = {low, high};
+    points = {low, HighClipPoint(histogram, threshold)};
     return true;
 }
 
@@ -71,24 +114,89 @@ int TruncateToInt(double value)
     return static_cast<int>(value);
 }
 
-template <class Count> void ContrastTable(const Count* histogram, unsigned char* table)
+// The contrast line of a clip range: level x goes to x * scale + offset + 0.5, truncated and
+// limited to 0 .. 255, which is the floor of that value so limited.
+struct Line
 {
-    ClipPoints clip;
-    if (!FindClipPoints(histogram, Threshold(Total(histogram)), clip))
-    {
-        for (int x = 0; x < kLevels; ++x)
-            table[x] = static_cast<unsigned char>(x);
-        return;
-    }
+    double scale;
+    double offset;
+};
+
+Line LineOf(const ClipPoints& clip)
+{
     const int width = clip.high - clip.low;
     const int centre = (clip.low + clip.high) / 2;
-    const double scale = (static_cast<double>(width) / -219.0 + 1.0) * 0.05 + 1.0;
-    const double offset = static_cast<double>(128 - centre) * 0.05;
-    for (int x = 0; x < kLevels; ++x)
+    return {(static_cast<double>(width) / -219.0 + 1.0) * 0.05 + 1.0,
+            static_cast<double>(128 - centre) * 0.05};
+}
+
+// The floor of the line's value at x, not limited.
+int Floor(const Line& line, int x)
+{
+    const double v = x * line.scale + line.offset + 0.5;
+    const int truncated = static_cast<int>(v);
+    return truncated - (v < truncated);
+}
+
+unsigned char Level(const Line& line, int x)
+{
+    return static_cast<unsigned char>(std::clamp(Floor(line, x), 0, 255));
+}
+
+// Levels from .. to-1 moved by `shift`, limited to 0 .. 255.
+void FillShifted(unsigned char* table, int from, int to, int shift)
+{
+    for (int x = from; x < to; ++x)
+        table[x] = static_cast<unsigned char>(std::clamp(x + shift, 0, 255));
+}
+
+// The table of a line. Each step of the rounded computation is monotonic, so the line's floor
+// never decreases with x, and with a scale within 0.99 .. 1.05 it rises by 0, 1 or 2 a level:
+// floor - x moves by at most one a level, always in the same direction. The table is therefore
+// a few runs of levels shifted by a constant: the ends of the runs are found by evaluating the
+// line next to where its real-valued form crosses the next integer, and the runs are filled
+// without evaluating it again.
+void LineTable(const Line& line, unsigned char* table)
+{
+    const int first = Floor(line, 0);
+    const int last = Floor(line, kLevels - 1) - (kLevels - 1);
+    const int step = last > first ? 1 : -1;
+    const double slope = line.scale - 1.0;
+    const auto reached = [&](int x, int shift)
     {
-        const double v = x * scale + offset + 0.5;
-        table[x] = static_cast<unsigned char>(std::clamp(static_cast<int>(v), 0, 255));
+        const int s = Floor(line, x) - x;
+        return step > 0 ? s >= shift : s <= shift;
+    };
+    int from = 0;
+    for (int shift = first; shift != last; shift += step)
+    {
+        const int next = shift + step;
+        // Where x * slope + offset + 0.5 reaches the next shift (rising) or falls below the
+        // present one (falling); a guess only, corrected below.
+        const double crossing =
+            (static_cast<double>(step > 0 ? next : shift) - line.offset - 0.5) / slope;
+        int x = !(crossing > from + 1)   ? from + 1
+                : crossing > kLevels - 1 ? kLevels - 1
+                                         : static_cast<int>(crossing);
+        while (x > from + 1 && reached(x - 1, next))
+            --x;
+        while (x < kLevels - 1 && !reached(x, next))
+            ++x;
+        FillShifted(table, from, x, shift);
+        from = x;
     }
+    FillShifted(table, from, kLevels, last);
+}
+
+template <class Count> bool ContrastClip(const Count* histogram, ClipPoints& clip)
+{
+    return FindClipPoints(histogram, Threshold(Total(histogram)), clip);
+}
+
+void IdentityTable(unsigned char* table)
+{
+    for (int x = 0; x < kLevels; ++x)
+        table[x] = static_cast<unsigned char>(x);
 }
 
 // The clip range of both chroma histograms with their offsets applied, in 64 bits so that no
@@ -112,17 +220,24 @@ bool ChromaRange(const unsigned int* first, const unsigned int* second, int firs
 
 void ContrastSingleForce(const unsigned int* histogram, unsigned char* table)
 {
-    ContrastTable(histogram, table);
+    ClipPoints clip;
+    if (!ContrastClip(histogram, clip))
+        return IdentityTable(table);
+    LineTable(LineOf(clip), table);
 }
 
+// The second table is the single-force table of the histogram as the first table remaps it.
+// The first table never decreases, so the pixels at or below a remapped level are those of the
+// levels at or below some level: the remapped running sums from either end are running sums
+// of the histogram itself, and they pass the threshold (the same, for the same total) exactly
+// at the remapped clip points. The remapped histogram need not be built.
 void ContrastDoubleForce(const unsigned int* histogram, unsigned char* table)
 {
-    ContrastTable(histogram, table);
-    // The histogram as it looks after the first table; 64-bit bins, so no merge of bins wraps.
-    uint64_t remapped[kLevels] = {};
-    for (int x = 0; x < kLevels; ++x)
-        remapped[table[x]] += histogram[x];
-    ContrastTable(remapped, table);
+    ClipPoints clip;
+    if (!ContrastClip(histogram, clip))
+        return IdentityTable(table);
+    const Line once = LineOf(clip);
+    LineTable(LineOf({Level(once, clip.low), Level(once, clip.high)}), table);
 }
 
 double SaturationSingleForce(const unsigned int* first, const unsigned int* second, int firstOffset,
