@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Korvel::Proc
 {
@@ -11,14 +16,6 @@ namespace
 {
 
 constexpr int kLevels = 256;
-
-template <class Count> uint64_t Total(const Count* histogram)
-{
-    uint64_t total = 0;
-    for (int i = 0; i < kLevels; ++i)
-        total += histogram[i];
-    return total;
-}
 
 // A histogram's clip threshold: one pixel in 16384, rounded down.
 uint64_t Threshold(uint64_t total)
@@ -32,34 +29,55 @@ struct ClipPoints
     int high;
 };
 
-// The clip points are found a chunk of bins at a time: the sum of a chunk costs about what
-// adding one bin does, and the bin where the running sum passes the threshold lies in the
-// first chunk that makes it pass. Sums never wrap: a histogram holds less than 2^40 pixels.
-constexpr int kChunk = 16;
+// The clip points are found from running sums at the ends of 16 blocks of 16 bins, taken in
+// one pass that costs what summing the bins does: the clip point lies in the first block (from
+// its end) whose running sum exceeds the threshold, and within it in the first of four groups
+// of four bins that does. No sum wraps: a histogram holds less than 2^40 pixels.
+constexpr int kBlock = 16;
+constexpr int kBlocks = kLevels / kBlock;
 
-template <class Count> uint64_t ChunkSum(const Count* bins)
+struct Blocks
 {
+    uint64_t end[kBlocks]; // the sum of the bins up to the end of each block
+    uint64_t Total() const { return end[kBlocks - 1]; }
+    uint64_t Before(int block) const { return block == 0 ? 0 : end[block - 1]; }
+};
+
+Blocks BlocksOf(const unsigned int* histogram)
+{
+    Blocks blocks;
     uint64_t sum = 0;
-    for (int j = 0; j < kChunk; ++j)
-        sum += bins[j];
-    return sum;
+    for (int b = 0; b < kBlocks; ++b)
+    {
+        uint64_t block = 0;
+        for (int j = 0; j < kBlock; ++j)
+            block += histogram[b * kBlock + j];
+        sum += block;
+        blocks.end[b] = sum;
+    }
+    return blocks;
 }
 
 // The first bin whose count makes the running sum from bin 0 exceed the threshold; kLevels
 // when the whole histogram does not exceed it.
-template <class Count> int LowClipPoint(const Count* histogram, uint64_t threshold)
+int LowClipPoint(const unsigned int* histogram, const Blocks& blocks, uint64_t threshold)
 {
-    uint64_t sum = 0;
-    int i = 0;
-    for (; i < kLevels; i += kChunk)
-    {
-        const uint64_t chunk = ChunkSum(histogram + i);
-        if (sum + chunk > threshold)
-            break;
-        sum += chunk;
-    }
-    if (i == kLevels)
+    int b = 0;
+    while (b < kBlocks && blocks.end[b] <= threshold)
+        ++b;
+    if (b == kBlocks)
         return kLevels;
+    uint64_t sum = blocks.Before(b);
+    int i = b * kBlock;
+    // The block passes the threshold, so its last group need not be summed to know it does.
+    for (const int last = i + kBlock - 4; i < last; i += 4)
+    {
+        const uint64_t group =
+            uint64_t(histogram[i]) + histogram[i + 1] + histogram[i + 2] + histogram[i + 3];
+        if (sum + group > threshold)
+            break;
+        sum += group;
+    }
     for (;; ++i)
     {
         sum += histogram[i];
@@ -69,20 +87,25 @@ template <class Count> int LowClipPoint(const Count* histogram, uint64_t thresho
 }
 
 // The same from bin 255 down; bin 0 when no bin above it makes the sum exceed the threshold.
-template <class Count> int HighClipPoint(const Count* histogram, uint64_t threshold)
+int HighClipPoint(const unsigned int* histogram, const Blocks& blocks, uint64_t threshold)
 {
-    uint64_t sum = 0;
-    int top = kLevels;
-    for (; top > 0; top -= kChunk)
-    {
-        const uint64_t chunk = ChunkSum(histogram + top - kChunk);
-        if (sum + chunk > threshold)
-            break;
-        sum += chunk;
-    }
-    if (top == 0)
+    const uint64_t total = blocks.Total();
+    int b = kBlocks - 1;
+    while (b >= 0 && total - blocks.Before(b) <= threshold)
+        --b;
+    if (b < 0)
         return 0;
-    for (int i = top - 1;; --i)
+    uint64_t sum = total - blocks.end[b];
+    int i = b * kBlock + kBlock - 1;
+    for (const int last = b * kBlock + 3; i > last; i -= 4)
+    {
+        const uint64_t group =
+            uint64_t(histogram[i]) + histogram[i - 1] + histogram[i - 2] + histogram[i - 3];
+        if (sum + group > threshold)
+            break;
+        sum += group;
+    }
+    for (;; --i)
     {
         sum += histogram[i];
         if (sum > threshold || i == 0)
@@ -92,14 +115,38 @@ template <class Count> int HighClipPoint(const Count* histogram, uint64_t thresh
 
 // The first bin from each end whose count makes the running sum exceed the threshold; false
 // when the whole histogram does not exceed it.
-template <class Count>
-bool FindClipPoints(const Count* histogram, uint64_t threshold, ClipPoints& points)
+bool FindClipPoints(const unsigned int* histogram, const Blocks& blocks, uint64_t threshold,
+                    ClipPoints& points)
 {
-    const int low = LowClipPoint(histogram, threshold);
+    const int low = LowClipPoint(histogram, blocks, threshold);
     if (low == kLevels)
         return false;
-    points = {low, HighClipPoint(histogram, threshold)};
+    points = {low, HighClipPoint(histogram, blocks, threshold)};
     return true;
+}
+
+// The block sums of a histogram and the sum of level times count, in one pass. Level 16b + j
+// is 16b for the whole block plus j within it: the first parts come from the block sums, the
+// others from the sums of bin j of every block, kept column by column.
+Blocks WeightedBlocksOf(const unsigned int* histogram, uint64_t& weighted)
+{
+    Blocks blocks;
+    uint64_t columns[kBlock] = {};
+    for (int b = 0; b < kBlocks; ++b)
+    {
+        for (int j = 0; j < kBlock; ++j)
+            columns[j] += histogram[b * kBlock + j];
+        uint64_t sum = 0;
+        for (int j = 0; j < kBlock; ++j)
+            sum += columns[j];
+        blocks.end[b] = sum;
+    }
+    weighted = 0;
+    for (int j = 1; j < kBlock; ++j)
+        weighted += static_cast<uint64_t>(j) * columns[j];
+    for (int b = 1; b < kBlocks; ++b)
+        weighted += static_cast<uint64_t>(kBlock * b) * (blocks.end[b] - blocks.end[b - 1]);
+    return blocks;
 }
 
 // A double truncated toward zero, saturated to the int range (not-a-number gives 0).
@@ -143,11 +190,27 @@ unsigned char Level(const Line& line, int x)
     return static_cast<unsigned char>(std::clamp(Floor(line, x), 0, 255));
 }
 
-// Levels from .. to-1 moved by `shift`, limited to 0 .. 255.
+// Levels from .. to-1 moved by `shift`, limited to 0 .. 255, into `table`, which has room for
+// 15 more entries beyond 255: runs are written 16 levels at a time, ascending, each run's last
+// store reaching into the next run, which overwrites it.
 void FillShifted(unsigned char* table, int from, int to, int shift)
 {
+#ifdef __SSE2__
+    const __m128i up = _mm_set1_epi8(static_cast<char>(shift > 0 ? shift : 0));
+    const __m128i down = _mm_set1_epi8(static_cast<char>(shift < 0 ? -shift : 0));
+    const __m128i steps = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int x = from; x < to; x += 16)
+    {
+        // Levels x .. x+15 (those beyond 255 wrap, and lie beyond the table), moved with
+        // unsigned saturation, which limits them to 0 .. 255.
+        const __m128i levels = _mm_add_epi8(_mm_set1_epi8(static_cast<char>(x)), steps);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(table + x),
+                         _mm_subs_epu8(_mm_adds_epu8(levels, up), down));
+    }
+#else
     for (int x = from; x < to; ++x)
         table[x] = static_cast<unsigned char>(std::clamp(x + shift, 0, 255));
+#endif
 }
 
 // The table of a line. Each step of the rounded computation is monotonic, so the line's floor
@@ -167,6 +230,7 @@ void LineTable(const Line& line, unsigned char* table)
         const int s = Floor(line, x) - x;
         return step > 0 ? s >= shift : s <= shift;
     };
+    unsigned char buffer[kLevels + 15];
     int from = 0;
     for (int shift = first; shift != last; shift += step)
     {
@@ -182,15 +246,17 @@ void LineTable(const Line& line, unsigned char* table)
             --x;
         while (x < kLevels - 1 && !reached(x, next))
             ++x;
-        FillShifted(table, from, x, shift);
+        FillShifted(buffer, from, x, shift);
         from = x;
     }
-    FillShifted(table, from, kLevels, last);
+    FillShifted(buffer, from, kLevels, last);
+    std::memcpy(table, buffer, kLevels);
 }
 
-template <class Count> bool ContrastClip(const Count* histogram, ClipPoints& clip)
+bool ContrastClip(const unsigned int* histogram, ClipPoints& clip)
 {
-    return FindClipPoints(histogram, Threshold(Total(histogram)), clip);
+    const Blocks blocks = BlocksOf(histogram);
+    return FindClipPoints(histogram, blocks, Threshold(blocks.Total()), clip);
 }
 
 void IdentityTable(unsigned char* table)
@@ -204,10 +270,12 @@ void IdentityTable(unsigned char* table)
 bool ChromaRange(const unsigned int* first, const unsigned int* second, int firstOffset,
                  int secondOffset, long long& low, long long& high)
 {
-    const uint64_t threshold = Threshold(Total(first));
+    const Blocks firstBlocks = BlocksOf(first);
+    const uint64_t threshold = Threshold(firstBlocks.Total());
     ClipPoints a;
     ClipPoints b;
-    if (!FindClipPoints(first, threshold, a) || !FindClipPoints(second, threshold, b))
+    if (!FindClipPoints(first, firstBlocks, threshold, a) ||
+        !FindClipPoints(second, BlocksOf(second), threshold, b))
         return false;
     low = std::min<long long>(a.low + static_cast<long long>(firstOffset),
                               b.low + static_cast<long long>(secondOffset));
@@ -267,19 +335,16 @@ void CustomAutoWiteBalance(const unsigned int* first, const unsigned int* second
 {
     firstCorrection = 0;
     secondCorrection = 0;
-    uint64_t total = 0;
-    uint64_t firstWeighted = 0;
-    uint64_t secondWeighted = 0;
-    for (int i = 0; i < kLevels; ++i)
-    {
-        total += first[i];
-        firstWeighted += static_cast<uint64_t>(i) * first[i];
-        secondWeighted += static_cast<uint64_t>(i) * second[i];
-    }
+    uint64_t firstWeighted;
+    uint64_t secondWeighted;
+    const Blocks firstBlocks = WeightedBlocksOf(first, firstWeighted);
+    const Blocks secondBlocks = WeightedBlocksOf(second, secondWeighted);
+    const uint64_t total = firstBlocks.Total();
     const uint64_t threshold = Threshold(total);
     ClipPoints a;
     ClipPoints b;
-    if (total == 0 || !FindClipPoints(first, threshold, a) || !FindClipPoints(second, threshold, b))
+    if (total == 0 || !FindClipPoints(first, firstBlocks, threshold, a) ||
+        !FindClipPoints(second, secondBlocks, threshold, b))
         return;
     // Integer quotients, as levels; both means are taken over the first channel's pixel count.
     const long long firstMean = static_cast<long long>(firstWeighted / total);
