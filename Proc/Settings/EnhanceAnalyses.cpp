@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace Korvel::Proc
 {
@@ -38,24 +41,101 @@ constexpr int kBlocks = kLevels / kBlock;
 
 struct Blocks
 {
-    uint64_t end[kBlocks]; // the sum of the bins up to the end of each block
+    uint64_t end[kBlocks];    // the sum of the bins up to the end of each block
+    uint64_t ends;            // the sum of those sums
+    uint64_t columns[kBlock]; // the sum of bin j of every block, for each j
     uint64_t Total() const { return end[kBlocks - 1]; }
     uint64_t Before(int block) const { return block == 0 ? 0 : end[block - 1]; }
 };
 
+// The running sums are the sums of the columns so far: the column sums come out of the same
+// pass, and give the level-weighted sum (Weighted) without a multiplication per bin.
+void PlainBlocks(const unsigned int* histogram, Blocks& blocks)
+{
+    uint64_t columns[kBlock] = {};
+    uint64_t ends = 0;
+    for (int b = 0; b < kBlocks; ++b)
+    {
+        uint64_t sum = 0;
+        for (int j = 0; j < kBlock; ++j)
+        {
+            columns[j] += histogram[b * kBlock + j];
+            sum += columns[j];
+        }
+        blocks.end[b] = sum;
+        ends += sum;
+    }
+    blocks.ends = ends;
+    std::memcpy(blocks.columns, columns, sizeof columns);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(KORVEL_ENHANCE_PORTABLE)
+#define KORVEL_ENHANCE_AVX2 1
+// The same with four 64-bit lanes: four columns a register, each bin widened as it is loaded.
+__attribute__((target("avx2"))) uint64_t Sum(__m256i lanes)
+{
+    __m128i half = _mm_add_epi64(_mm256_castsi256_si128(lanes), _mm256_extracti128_si256(lanes, 1));
+    half = _mm_add_epi64(half, _mm_unpackhi_epi64(half, half));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(half));
+}
+
+__attribute__((target("avx2"))) void Avx2Blocks(const unsigned int* histogram, Blocks& blocks)
+{
+    __m256i c[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+                    _mm256_setzero_si256()};
+    __m256i ends = _mm256_setzero_si256();
+    for (int b = 0; b < kBlocks; ++b)
+    {
+        for (int q = 0; q < 4; ++q)
+        {
+            const __m128i bins =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(histogram + b * kBlock + 4 * q));
+            c[q] = _mm256_add_epi64(c[q], _mm256_cvtepu32_epi64(bins));
+        }
+        const __m256i sum =
+            _mm256_add_epi64(_mm256_add_epi64(c[0], c[1]), _mm256_add_epi64(c[2], c[3]));
+        ends = _mm256_add_epi64(ends, sum);
+        blocks.end[b] = Sum(sum);
+    }
+    blocks.ends = Sum(ends);
+    for (int q = 0; q < 4; ++q)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(blocks.columns + 4 * q), c[q]);
+}
+
+bool HasAvx2()
+{
+    static const bool has = []
+    {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
 Blocks BlocksOf(const unsigned int* histogram)
 {
     Blocks blocks;
-    uint64_t sum = 0;
-    for (int b = 0; b < kBlocks; ++b)
+#ifdef KORVEL_ENHANCE_AVX2
+    if (HasAvx2())
     {
-        uint64_t block = 0;
-        for (int j = 0; j < kBlock; ++j)
-            block += histogram[b * kBlock + j];
-        sum += block;
-        blocks.end[b] = sum;
+        Avx2Blocks(histogram, blocks);
+        return blocks;
     }
+#endif
+    PlainBlocks(histogram, blocks);
     return blocks;
+}
+
+// The sum of level times count: level 16b + j is 16b for the whole block plus j within it.
+// The sum over blocks of b times block b's sum is 16 times the total less the sum of the
+// running sums at the ends of all blocks.
+uint64_t Weighted(const Blocks& blocks)
+{
+    uint64_t weighted = kBlock * (kBlocks * blocks.Total() - blocks.ends);
+    for (int j = 1; j < kBlock; ++j)
+        weighted += static_cast<uint64_t>(j) * blocks.columns[j];
+    return weighted;
 }
 
 // The first bin whose count makes the running sum from bin 0 exceed the threshold; kLevels
@@ -123,30 +203,6 @@ bool FindClipPoints(const unsigned int* histogram, const Blocks& blocks, uint64_
         return false;
     points = {low, HighClipPoint(histogram, blocks, threshold)};
     return true;
-}
-
-// The block sums of a histogram and the sum of level times count, in one pass. Level 16b + j
-// is 16b for the whole block plus j within it: the first parts come from the block sums, the
-// others from the sums of bin j of every block, kept column by column.
-Blocks WeightedBlocksOf(const unsigned int* histogram, uint64_t& weighted)
-{
-    Blocks blocks;
-    uint64_t columns[kBlock] = {};
-    for (int b = 0; b < kBlocks; ++b)
-    {
-        for (int j = 0; j < kBlock; ++j)
-            columns[j] += histogram[b * kBlock + j];
-        uint64_t sum = 0;
-        for (int j = 0; j < kBlock; ++j)
-            sum += columns[j];
-        blocks.end[b] = sum;
-    }
-    weighted = 0;
-    for (int j = 1; j < kBlock; ++j)
-        weighted += static_cast<uint64_t>(j) * columns[j];
-    for (int b = 1; b < kBlocks; ++b)
-        weighted += static_cast<uint64_t>(kBlock * b) * (blocks.end[b] - blocks.end[b - 1]);
-    return blocks;
 }
 
 // A double truncated toward zero, saturated to the int range (not-a-number gives 0).
@@ -335,10 +391,8 @@ void CustomAutoWiteBalance(const unsigned int* first, const unsigned int* second
 {
     firstCorrection = 0;
     secondCorrection = 0;
-    uint64_t firstWeighted;
-    uint64_t secondWeighted;
-    const Blocks firstBlocks = WeightedBlocksOf(first, firstWeighted);
-    const Blocks secondBlocks = WeightedBlocksOf(second, secondWeighted);
+    const Blocks firstBlocks = BlocksOf(first);
+    const Blocks secondBlocks = BlocksOf(second);
     const uint64_t total = firstBlocks.Total();
     const uint64_t threshold = Threshold(total);
     ClipPoints a;
@@ -347,8 +401,8 @@ void CustomAutoWiteBalance(const unsigned int* first, const unsigned int* second
         !FindClipPoints(second, secondBlocks, threshold, b))
         return;
     // Integer quotients, as levels; both means are taken over the first channel's pixel count.
-    const long long firstMean = static_cast<long long>(firstWeighted / total);
-    const long long secondMean = static_cast<long long>(secondWeighted / total);
+    const long long firstMean = static_cast<long long>(Weighted(firstBlocks) / total);
+    const long long secondMean = static_cast<long long>(Weighted(secondBlocks) / total);
     const int spread = std::max({a.high - a.low, b.high - b.low,
                                  (std::abs(a.low - b.low) + std::abs(a.high - b.high)) / 2});
     const int k = std::max(224 - spread, 0);
