@@ -225,12 +225,23 @@ struct Line
     double offset;
 };
 
+// The scale of each width of the clip range, computed once: the division is the slowest step of
+// a table, and the compiler rounds each operation as the processor does.
+struct Scales
+{
+    double of[kLevels];
+    constexpr Scales() : of()
+    {
+        for (int width = 0; width < kLevels; ++width)
+            of[width] = (static_cast<double>(width) / -219.0 + 1.0) * 0.05 + 1.0;
+    }
+};
+constexpr Scales kScales;
+
 Line LineOf(const ClipPoints& clip)
 {
-    const int width = clip.high - clip.low;
     const int centre = (clip.low + clip.high) / 2;
-    return {(static_cast<double>(width) / -219.0 + 1.0) * 0.05 + 1.0,
-            static_cast<double>(128 - centre) * 0.05};
+    return {kScales.of[clip.high - clip.low], static_cast<double>(128 - centre) * 0.05};
 }
 
 // The floor of the line's value at x, not limited.
@@ -280,7 +291,7 @@ void LineTable(const Line& line, unsigned char* table)
     const int first = Floor(line, 0);
     const int last = Floor(line, kLevels - 1) - (kLevels - 1);
     const int step = last > first ? 1 : -1;
-    const double slope = line.scale - 1.0;
+    const double perLevel = 1.0 / (line.scale - 1.0); // levels per unit of shift
     const auto reached = [&](int x, int shift)
     {
         const int s = Floor(line, x) - x;
@@ -291,10 +302,10 @@ void LineTable(const Line& line, unsigned char* table)
     for (int shift = first; shift != last; shift += step)
     {
         const int next = shift + step;
-        // Where x * slope + offset + 0.5 reaches the next shift (rising) or falls below the
+        // Where x * (scale - 1) + offset + 0.5 reaches the next shift (rising) or falls below the
         // present one (falling); a guess only, corrected below.
         const double crossing =
-            (static_cast<double>(step > 0 ? next : shift) - line.offset - 0.5) / slope;
+            (static_cast<double>(step > 0 ? next : shift) - line.offset - 0.5) * perLevel;
         int x = !(crossing > from + 1)   ? from + 1
                 : crossing > kLevels - 1 ? kLevels - 1
                                          : static_cast<int>(crossing);
