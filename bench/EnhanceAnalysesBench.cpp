@@ -50,7 +50,9 @@ const Histogram& ChromaV()
     return h;
 }
 
-[[gnu::noinline]] uint64_t SumBins(const unsigned int* histogram)
+// Aligned so that its loop never straddles a 64-byte line of code, which otherwise makes the
+// floor itself 1.5 times slower in some builds than in others.
+[[gnu::noinline, gnu::aligned(64)]] uint64_t SumBins(const unsigned int* histogram)
 {
     uint64_t total = 0;
     for (int i = 0; i < 256; ++i)

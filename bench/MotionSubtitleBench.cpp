@@ -100,6 +100,36 @@ void BM_PlacementReference(benchmark::State& state)
 }
 BENCHMARK(BM_PlacementReference);
 
+// The drawer's own centring rules written inline for the aligned case the benchmark below
+// measures (an empty box when the far side lies before the near side, 64 bits, the half
+// rounded down to even, the offset, the result limited to the int range), without choosing a
+// mode or an alignment: what the placement costs beyond its bare arithmetic.
+int CentredWithOffset(uint32_t size, uint32_t from, uint32_t to, int offset)
+{
+    const long long extent = to > from ? static_cast<long long>(to) - from : 0;
+    long long p = ((static_cast<long long>(size) - extent) / 2 & ~1LL) + offset;
+    p = p < INT_MIN ? INT_MIN : p;
+    return static_cast<int>(p > INT_MAX ? INT_MAX : p);
+}
+
+void BM_PlacementReferenceSameRules(benchmark::State& state)
+{
+    FrameInfo frame{1920, 1080, 1, 1};
+    CropInfo box{0, 101, 0, 41};
+    int horizontal = 7;
+    int vertical = -12;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(frame);
+        benchmark::DoNotOptimize(box);
+        benchmark::DoNotOptimize(horizontal);
+        benchmark::DoNotOptimize(vertical);
+        benchmark::DoNotOptimize(CentredWithOffset(frame.width, box.left, box.right, horizontal));
+        benchmark::DoNotOptimize(CentredWithOffset(frame.height, box.top, box.bottom, vertical));
+    }
+}
+BENCHMARK(BM_PlacementReferenceSameRules);
+
 // Left and top of one subtitle: 0 aligned to the centre with an offset, 1 relative.
 void BM_SubtitlePlacement(benchmark::State& state)
 {

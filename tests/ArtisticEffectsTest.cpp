@@ -5,6 +5,7 @@
 #include "RoundTrip.h"
 #include "TestSupport.h"
 
+#include <Core/Utils/Options.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsEffectDiffuse.h>
 #include <Proc/Settings/SettingsEffectEdgeDetect.h>
@@ -22,6 +23,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -124,6 +127,95 @@ TEST(EffectNeonLamp, FindsItsValuesAnywhereInTheText)
     {
         neon.SetIntensity(value);
         EXPECT_EQ(neon.GetIntensity(), stored) << value;
+    }
+}
+
+// What reading `text` leaves in a lamp that held other values: its fields, and the type and
+// message of what it threw.
+std::string NeonOutcome(const std::function<void(SettingsEffectNeonLamp&)>& read)
+{
+    SettingsEffectNeonLamp neon;
+    neon.Deserialize("r=1:g=2:b=3:intensity=0.5");
+    std::string thrown;
+    try
+    {
+        read(neon);
+    }
+    catch (const std::exception& e)
+    {
+        thrown = std::string(typeid(e).name()) + ": " + e.what();
+    }
+    const Color c = neon.GetColor();
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " +
+           std::to_string(c.a) + " " + std::to_string(neon.GetIntensity()) + " " + thrown;
+}
+
+// The lamp reads what a regular-expression search of its pattern finds, applied through its
+// table: random texts over the characters that matter, read both ways.
+TEST(EffectNeonLamp, FindsExactlyWhatTheRegularExpressionSearchFinds)
+{
+    const std::string pattern = "(r|g|b|intensity)=[0-9\\.\\,\\-]+";
+    const auto expected = [&](const std::string& text)
+    {
+        return NeonOutcome(
+            [&](SettingsEffectNeonLamp& neon)
+            {
+                if (text.empty())
+                    return;
+                SettingsEffectNeonLamp::Reading reading{neon, std::nullopt, std::nullopt};
+                SettingsEffectNeonLamp::Options().Apply(
+                    reading, Korvel::Core::Utils::StringRegexSearch(text, pattern, '='));
+            });
+    };
+    const auto actual = [](const std::string& text)
+    { return NeonOutcome([&](SettingsEffectNeonLamp& neon) { neon.Deserialize(text); }); };
+
+    // Keys at the very end, with nothing or only '=' after them, inside other words, given
+    // twice, and runs of value characters that end the text.
+    const std::vector<std::string> fixed = {"r",
+                                            "r=",
+                                            "r=1",
+                                            "intensity",
+                                            "intensity=",
+                                            "intensity=0.5",
+                                            "intensit=1",
+                                            "iintensity=1",
+                                            "xintensity=0.25",
+                                            "intensityr=1",
+                                            "intensity=r=1",
+                                            "r==1",
+                                            "r=1=2",
+                                            "rr=1:g=2:b=3",
+                                            "r=1g=2b=3",
+                                            "r=1:g=2:b=3:r=4",
+                                            "b=3:g=2:r=1",
+                                            "r=-:g=,:b=.",
+                                            "r=1-2",
+                                            "=r=1",
+                                            "r=1:g=2:b=3:intensity=0.1:intensity=0.9",
+                                            "g=2:b=3",
+                                            "r=1:b=3",
+                                            "R=1:g=2:b=3"};
+    for (const std::string& text : fixed)
+        EXPECT_EQ(actual(text), expected(text)) << text;
+
+    std::mt19937 random(20270102);
+    const std::vector<std::string> pieces = {
+        "r",   "g",   "b", "intensity", "intens", "i",   "x",   "=", "==", "0",           "1", "7",
+        "255", "256", ".", ",",         "-",      "0.5", "1,5", ":", " ",  "99999999999", "e"};
+    const std::string characters = "rgbintesy=0123456789.,-: x";
+    for (int round = 0; round < 20000; ++round)
+    {
+        std::string text;
+        const int length = static_cast<int>(random() % 12);
+        for (int i = 0; i < length; ++i)
+        {
+            if (round % 2 == 0)
+                text += pieces[random() % pieces.size()];
+            else
+                text += characters[random() % characters.size()];
+        }
+        ASSERT_EQ(actual(text), expected(text)) << text;
     }
 }
 

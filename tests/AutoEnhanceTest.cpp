@@ -19,7 +19,10 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -371,6 +374,211 @@ TEST(EnhanceAnalyses, EmptyOrTooSmallHistogramsGetTheNeutralAnswer)
     WhiteBalance()(one.data(), huge.data(), first, second);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, INT_MIN);
+}
+
+// The analyses as their rules read, bin by bin, with nothing skipped: what the library's faster
+// forms must give exactly.
+namespace Plain
+{
+
+template <class Count> uint64_t Total(const Count* h)
+{
+    uint64_t total = 0;
+    for (int i = 0; i < 256; ++i)
+        total += h[i];
+    return total;
+}
+
+template <class Count> bool Clip(const Count* h, uint64_t threshold, int& low, int& high)
+{
+    uint64_t sum = 0;
+    for (low = 0; low < 256; ++low)
+    {
+        sum += h[low];
+        if (sum > threshold)
+            break;
+    }
+    if (low == 256)
+        return false;
+    sum = 0;
+    for (high = 255; high > 0; --high)
+    {
+        sum += h[high];
+        if (sum > threshold)
+            break;
+    }
+    return true;
+}
+
+template <class Count> Table Contrast(const Count* h)
+{
+    Table table;
+    int low;
+    int high;
+    if (!Clip(h, Total(h) >> 14, low, high))
+    {
+        for (int x = 0; x < 256; ++x)
+            table[x] = static_cast<unsigned char>(x);
+        return table;
+    }
+    const double scale = (static_cast<double>(high - low) / -219.0 + 1.0) * 0.05 + 1.0;
+    const double offset = static_cast<double>(128 - (low + high) / 2) * 0.05;
+    for (int x = 0; x < 256; ++x)
+        table[x] = static_cast<unsigned char>(
+            std::clamp(static_cast<int>(x * scale + offset + 0.5), 0, 255));
+    return table;
+}
+
+Table ContrastTwice(const Histogram& h)
+{
+    const Table once = Contrast(h.data());
+    std::array<uint64_t, 256> remapped{};
+    for (int x = 0; x < 256; ++x)
+        remapped[once[x]] += h[x];
+    return Contrast(remapped.data());
+}
+
+double Saturation(const Histogram& a, const Histogram& b, int offsetA, int offsetB)
+{
+    const uint64_t threshold = Total(a.data()) >> 14;
+    int lowA, highA, lowB, highB;
+    if (!Clip(a.data(), threshold, lowA, highA) || !Clip(b.data(), threshold, lowB, highB))
+        return 1.0;
+    const long long low =
+        std::min(lowA + static_cast<long long>(offsetA), lowB + static_cast<long long>(offsetB));
+    const long long high =
+        std::max(highA + static_cast<long long>(offsetA), highB + static_cast<long long>(offsetB));
+    const long long d = std::max(std::llabs(low - 128), std::llabs(high - 128));
+    if (d < 48)
+        return 1.1;
+    if (d > 79)
+        return 0.9;
+    return static_cast<double>(d - 48) * -0.00625 + 1.1;
+}
+
+int Saturate(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+std::pair<int, int> WhiteBalance(const Histogram& a, const Histogram& b)
+{
+    uint64_t total = 0;
+    uint64_t weightedA = 0;
+    uint64_t weightedB = 0;
+    for (int i = 0; i < 256; ++i)
+    {
+        total += a[i];
+        weightedA += static_cast<uint64_t>(i) * a[i];
+        weightedB += static_cast<uint64_t>(i) * b[i];
+    }
+    int lowA, highA, lowB, highB;
+    if (total == 0 || !Clip(a.data(), total >> 14, lowA, highA) ||
+        !Clip(b.data(), total >> 14, lowB, highB))
+        return {0, 0};
+    const long long meanA = static_cast<long long>(weightedA / total);
+    const long long meanB = static_cast<long long>(weightedB / total);
+    const int spread = std::max(
+        {highA - lowA, highB - lowB, (std::abs(lowA - lowB) + std::abs(highA - highB)) / 2});
+    const double factor = static_cast<double>(std::max(224 - spread, 0)) * 0.00390625;
+    return {Saturate(static_cast<double>(128 - meanA) * factor + 0.5),
+            Saturate(static_cast<double>(128 - meanB) * factor + 0.5)};
+}
+
+} // namespace Plain
+
+// Every clip range a histogram can have (two pixels, at its low and high clip points): both
+// contrast tables as the rules give them.
+TEST(EnhanceAnalyses, ContrastTablesOfEveryClipRange)
+{
+    for (int low = 0; low < 256; ++low)
+    {
+        for (int high = low; high < 256; ++high)
+        {
+            Histogram h{};
+            ++h[low];
+            ++h[high];
+            ASSERT_EQ(ContrastTable(1, h), Plain::Contrast(h.data())) << low << " " << high;
+            ASSERT_EQ(ContrastTable(2, h), Plain::ContrastTwice(h)) << low << " " << high;
+        }
+    }
+}
+
+// Random histograms of every shape that moves a clip point: empty, one bin, the first or last
+// bin, sparse or dense, counts near 2^32 whose sums pass 2^40, tails just at the threshold.
+TEST(EnhanceAnalyses, EveryAnalysisGivesWhatItsRulesGiveOnRandomHistograms)
+{
+    std::mt19937 random(7);
+    const auto count = [&](int kind) -> unsigned int
+    {
+        switch (kind)
+        {
+        case 0:
+            return random() % 3;
+        case 1:
+            return random() % 5000;
+        case 2:
+            return UINT_MAX - random() % 3;
+        default:
+            return static_cast<unsigned int>(random());
+        }
+    };
+    const auto make = [&]()
+    {
+        Histogram h{};
+        const int shape = static_cast<int>(random() % 8);
+        const int kind = static_cast<int>(random() % 4);
+        if (shape == 0)
+            return h; // empty
+        if (shape == 1)
+        {
+            h[random() % 256] = count(kind) + 1; // all in one bin
+            return h;
+        }
+        if (shape == 2)
+        {
+            h[0] = count(kind);
+            h[255] = count(kind);
+            return h;
+        }
+        const int first = static_cast<int>(random() % 256);
+        const int last = first + static_cast<int>(random() % (256 - first));
+        const int every = shape == 3 ? 1 + static_cast<int>(random() % 40) : 1;
+        for (int i = first; i <= last; i += every)
+            h[i] = count(kind);
+        if (shape == 4)
+        {
+            // A tail that sums exactly to the threshold below the main mass.
+            const uint64_t total = Plain::Total(h.data());
+            if (first > 0 && total > 0)
+                h[random() % first] = static_cast<unsigned int>(
+                    std::min<uint64_t>((total >> 14) + random() % 2, UINT_MAX));
+        }
+        return h;
+    };
+    for (int round = 0; round < 20000; ++round)
+    {
+        const Histogram a = make();
+        const Histogram b = random() % 4 == 0 ? a : make();
+        SCOPED_TRACE(round);
+        ASSERT_EQ(ContrastTable(1, a), Plain::Contrast(a.data()));
+        ASSERT_EQ(ContrastTable(2, a), Plain::ContrastTwice(a));
+        const int offsetA = static_cast<int>(random() % 41) - 20;
+        const int offsetB = random() % 16 == 0 ? INT_MIN : static_cast<int>(random() % 41) - 20;
+        const double single = Saturation(1)(a.data(), b.data(), offsetA, offsetB);
+        ASSERT_EQ(single, Plain::Saturation(a, b, offsetA, offsetB));
+        ASSERT_EQ(Saturation(2)(a.data(), b.data(), offsetA, offsetB), single * single);
+        int first = 1;
+        int second = 1;
+        WhiteBalance()(a.data(), b.data(), first, second);
+        ASSERT_EQ(std::make_pair(first, second), Plain::WhiteBalance(a, b));
+    }
 }
 
 TEST(MagicEnhance, TablesByForce)

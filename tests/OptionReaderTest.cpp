@@ -120,6 +120,17 @@ TEST(StringRegexSearch, SplitsEveryMatchAtTheFirstSeparator)
     EXPECT_THROW(StringRegexSearch("a=1", "(", '='), std::regex_error);
     EXPECT_EQ(StringRegexSearch("a=1:b=2", "a=[0-9]+", '='), (Map{{"a", "1"}}));
     EXPECT_EQ(StringRegexSearch("a=1:b=2", "b=[0-9]+", '='), (Map{{"b", "2"}}));
+    // More expressions in turn than a thread keeps compiled: each still finds its own matches.
+    const std::string text = "k0=0:k1=1:k2=2:k3=3:k4=4:k5=5:k6=6:k7=7:k8=8:k9=9:k10=10";
+    for (int round = 0; round < 3; ++round)
+    {
+        for (int key = 10; key >= 0; --key)
+        {
+            const std::string k = "k" + std::to_string(key);
+            EXPECT_EQ(StringRegexSearch(text, k + "=[0-9]+", '='), (Map{{k, std::to_string(key)}}))
+                << round;
+        }
+    }
 }
 
 TEST(SplitString, ReadsLikeGetline)

@@ -110,31 +110,38 @@ namespace
 {
 
 // Compiling an expression costs many times what a search of a short text does, and callers
-// search with the same expression again and again: each thread keeps the last one compiled.
+// search with the same few expressions again and again: each thread keeps the last few it
+// compiled, so that searches with different expressions in turn do not compile them anew.
 const std::regex& Compiled(const std::string& expression)
 {
-    struct Last
+    struct Slot
     {
         std::string expression;
         std::unique_ptr<const std::regex> regex;
     };
-    thread_local Last last;
-    if (!last.regex || last.expression != expression)
+    constexpr std::size_t kSlots = 8;
+    thread_local Slot slots[kSlots];
+    thread_local std::size_t next = 0; // the slot the next new expression replaces
+    for (Slot& slot : slots)
     {
-        last.regex.reset();
-        // libstdc++ matches by default with one level of recursion per character a repetition
-        // consumes, so a long run of digits overflows the stack; its polynomial mode keeps the
-        // depth bounded by the expression (the same matches for expressions without
-        // back-references).
-#ifdef __GLIBCXX__
-        last.regex = std::make_unique<const std::regex>(
-            expression, std::regex::ECMAScript | std::regex_constants::__polynomial);
-#else
-        last.regex = std::make_unique<const std::regex>(expression);
-#endif
-        last.expression = expression;
+        if (slot.regex && slot.expression == expression)
+            return *slot.regex;
     }
-    return *last.regex;
+    Slot& slot = slots[next];
+    slot.regex.reset();
+    // libstdc++ matches by default with one level of recursion per character a repetition
+    // consumes, so a long run of digits overflows the stack; its polynomial mode keeps the
+    // depth bounded by the expression (the same matches for expressions without
+    // back-references).
+#ifdef __GLIBCXX__
+    slot.regex = std::make_unique<const std::regex>(
+        expression, std::regex::ECMAScript | std::regex_constants::__polynomial);
+#else
+    slot.regex = std::make_unique<const std::regex>(expression);
+#endif
+    slot.expression = expression;
+    next = (next + 1) % kSlots;
+    return *slot.regex;
 }
 
 } // namespace

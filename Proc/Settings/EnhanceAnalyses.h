@@ -3,8 +3,8 @@
 // The histogram analyses of the automatic enhancement. Each histogram has 256 bins, bin i
 // counting the pixels of 8-bit level i; the two histograms of the saturation and white-balance
 // analyses are those of the two chroma channels of one image, 128 meaning no colour. Sums are
-// formed in 64 bits, so frames of any size give exact means. No analysis allocates memory, and
-// each touches every bin a fixed number of times.
+// formed in 64 bits, so frames of any size give exact means. No analysis allocates memory: each
+// reads every bin once in one pass, and a few bins near each clip point again.
 //
 // Internal to the library: callers reach them through SettingsEffectMagicEnhance's getters.
 //

@@ -252,6 +252,23 @@ void OptionKeys::ApplyTo(void* target, const std::map<std::string, std::string>&
     }
 }
 
+void OptionKeys::ApplyPairs(void* target,
+                            const std::pair<std::string_view, std::string_view>* values,
+                            std::size_t count) const
+{
+    for (std::size_t i = 0; i < m_apply.size(); ++i)
+    {
+        for (std::size_t j = count; j-- > 0;)
+        {
+            if (values[j].first == m_keys[i])
+            {
+                m_apply[i](target, values[j].second);
+                break;
+            }
+        }
+    }
+}
+
 std::optional<std::string> OptionKeys::TextOf(const ColumnCore::Write& write, const void* object,
                                               WriteForm form)
 {

@@ -444,6 +444,8 @@ protected:
 
     void DeserializeInto(void* target, const std::string& options) const;
     void ApplyTo(void* target, const std::map<std::string, std::string>& values) const;
+    void ApplyPairs(void* target, const std::pair<std::string_view, std::string_view>* values,
+                    std::size_t count) const;
     Texts TextsOfObject(const void* object, WriteForm form) const;
     std::optional<std::string> LeadingOfObject(const void* object, WriteForm form) const;
     std::string WriteObject(const void* object, WriteForm form, const Texts* defaults,
@@ -528,6 +530,13 @@ public:
     void Apply(R& target, const std::map<std::string, std::string>& values) const
     {
         ApplyTo(&target, values);
+    }
+    // The same from `count` key/value pairs in the order found: a key given twice takes its
+    // last value, as in a map.
+    void Apply(R& target, const std::pair<std::string_view, std::string_view>* values,
+               std::size_t count) const
+    {
+        ApplyPairs(&target, values, count);
     }
     // Each row's text for `object`, in `form` (which matters only to nested strings).
     Texts TextsOf(const S& object, WriteForm form) const { return TextsOfObject(&object, form); }

@@ -1,7 +1,9 @@
 #include <Proc/Settings/SettingsEffectNeonLamp.h>
 
-#include <Core/Utils/Options.h>
 #include <Proc/Settings/Registration.h>
+
+#include <string_view>
+#include <utility>
 
 namespace Korvel::Proc
 {
@@ -15,9 +17,62 @@ using R = SettingsEffectNeonLamp::Reading;
 using S = SettingsEffectNeonLamp;
 using T = OptionTable<R, S>;
 
-// Every "key=value" whose value is digits, points, commas and minus signs; the rest of the text
-// is ignored. Values are therefore written without an exponent.
-const std::string kPattern = "(r|g|b|intensity)=[0-9\\.\\,\\-]+";
+// Every "key=value" whose value is digits, points, commas and minus signs, as a regular-expression
+// search of (r|g|b|intensity)=[0-9.,-]+ finds them: left to right, each search resuming after
+// the previous match, a key also where other letters precede it ("xr=5"); the rest of the text
+// is ignored. Values are therefore written without an exponent. The pattern is fixed, so it is
+// matched by hand: no key occurs inside a value, and no two keys start with the same letter, so
+// the first position where a key, '=' and one value character follow each other starts the
+// next match, which then takes the whole run of value characters.
+bool IsValueCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-';
+}
+
+// The last value found for each key, in the order the keys were first found.
+struct Found
+{
+    std::pair<std::string_view, std::string_view> pairs[4];
+    std::size_t count = 0;
+
+    void Add(std::string_view key, std::string_view value)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            if (pairs[i].first == key)
+            {
+                pairs[i].second = value;
+                return;
+            }
+        pairs[count++] = {key, value};
+    }
+};
+
+void Search(std::string_view text, Found& found)
+{
+    constexpr std::string_view kIntensity = "intensity";
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        std::size_t keyLength = 0;
+        const char c = text[at];
+        if (c == 'r' || c == 'g' || c == 'b')
+            keyLength = 1;
+        else if (c == 'i' && text.compare(at, kIntensity.size(), kIntensity) == 0)
+            keyLength = kIntensity.size();
+        const std::size_t valueAt = at + keyLength + 1;
+        if (keyLength == 0 || valueAt >= text.size() || text[valueAt - 1] != '=' ||
+            !IsValueCharacter(text[valueAt]))
+        {
+            ++at;
+            continue;
+        }
+        std::size_t end = valueAt + 1;
+        while (end < text.size() && IsValueCharacter(text[end]))
+            ++end;
+        found.Add(text.substr(at, keyLength), text.substr(valueAt, end - valueAt));
+        at = end;
+    }
+}
 
 T::Col Component(std::optional<std::string_view> R::*slot, uint8_t Color::*component)
 {
@@ -63,7 +118,9 @@ void SettingsEffectNeonLamp::Deserialize(const std::string& options)
     if (options.empty())
         return;
     Reading reading{*this, std::nullopt, std::nullopt};
-    Options().Apply(reading, Core::Utils::StringRegexSearch(options, kPattern, '='));
+    Found found;
+    Search(options, found);
+    Options().Apply(reading, found.pairs, found.count);
 }
 
 bool SettingsEffectNeonLamp::IsEqualTo(const Settings& other) const

@@ -69,14 +69,63 @@ public:
     // when right < left or bottom < top). Even positions, except for kept positions and
     // offsets. A box larger than the frame gets a negative position that keeps the chosen edge
     // or the centre in place; results beyond the int range are limited to it.
-    int GetPositionLeft(const Conf::FrameInfo& frame, const CropInfo& box) const;
-    int GetPositionTop(const Conf::FrameInfo& frame, const CropInfo& box) const;
+    // Defined here: a drawer places every subtitle of every frame, and the arithmetic costs
+    // less than a call into the library.
+    int GetPositionLeft(const Conf::FrameInfo& frame, const CropInfo& box) const
+    {
+        return Place(m_horizontalAlignment, HorizontalRight, m_horizontalPosition,
+                     m_horizontalOffset, frame.width, box.left, box.right);
+    }
+    int GetPositionTop(const Conf::FrameInfo& frame, const CropInfo& box) const
+    {
+        return Place(m_verticalAlignment, VerticalBottom, m_verticalPosition, m_verticalOffset,
+                     frame.height, box.top, box.bottom);
+    }
 
     // The user values, the alignments and the offsets; not the mode or the percent positions.
     bool operator==(const SettingsSubtitleDrawer& other) const;
     bool operator!=(const SettingsSubtitleDrawer& other) const { return !(*this == other); }
 
 private:
+    // One axis, in 64 bits where nothing wraps: `alignment` is the axis's code (3 keeps the
+    // box's own position, `farEdge` is the code of the far edge, 0 the centre, any other the
+    // near edge); `from` .. `to` is the box on that axis.
+    int Place(int32_t alignment, int32_t farEdge, int32_t percent, int32_t offset, uint32_t size,
+              uint32_t from, uint32_t to) const
+    {
+        const long long frame = size;
+        const long long extent = to > from ? static_cast<long long>(to) - from : 0;
+        const long long room = frame - extent;
+        long long p = 0;
+        if (m_positioningMode == Aligned)
+        {
+            if (alignment == 0)
+                p = (room / 2) & ~1LL; // even, rounded down
+            else if (alignment == farEdge)
+                p = room;
+            else if (alignment == 3)
+                p = from;
+            p += offset;
+        }
+        else if (m_positioningMode == Relative)
+        {
+            // The centre at `percent` of the frame, kept inside it: even, rounded down, or
+            // toward zero at the far edge.
+            p = percent * frame / 100 - extent / 2;
+            if (p < 0)
+                p = 0;
+            else if (p > room)
+                p = room - room % 2;
+            else
+                p &= ~1LL;
+        }
+        else
+            return 0;
+        p = p < INT32_MIN ? INT32_MIN : p;
+        p = p > INT32_MAX ? INT32_MAX : p;
+        return static_cast<int>(p);
+    }
+
     PositioningMode m_positioningMode = Aligned;
     int32_t m_verticalOffset = 0;
     int32_t m_horizontalOffset = 0;
