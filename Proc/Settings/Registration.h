@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Korvel::Proc
 {
@@ -54,7 +55,10 @@ template <class T> std::vector<KeyDescription> DescribeClass()
 template <class T> std::string WriteClass(const Settings& object, WriteForm form)
 {
     const auto& table = T::Options();
-    const auto& view = OptionsObject(dynamic_cast<const T&>(object));
+    // The object is a T (its class found the entry): a plain cast when it is exactly one.
+    const T& typed = typeid(object) == typeid(T) ? static_cast<const T&>(object)
+                                                 : dynamic_cast<const T&>(object);
+    const auto& view = OptionsObject(typed);
     if (form == WriteForm::Full)
         return table.Write(view, form);
     // The default object's texts, computed once: a default never changes while the program runs.

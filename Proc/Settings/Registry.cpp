@@ -68,8 +68,21 @@ const Registry::Entry* EntryOf(const Settings& object)
         return map;
     }();
     const std::string& id = object.GetClassId();
+    // A host writes the same class again and again: each thread keeps the last one it found.
+    __attribute__((tls_model("initial-exec"))) static thread_local const std::string* lastId =
+        nullptr;
+    __attribute__((
+        tls_model("initial-exec"))) static thread_local const Registry::Entry* lastEntry = nullptr;
+    if (&id == lastId)
+        return lastEntry;
     const auto found = byAddress.find(&id);
-    return found != byAddress.end() ? found->second : Registry::Find(id);
+    const Registry::Entry* entry = found != byAddress.end() ? found->second : Registry::Find(id);
+    if (found != byAddress.end())
+    {
+        lastId = &id;
+        lastEntry = entry;
+    }
+    return entry;
 }
 } // namespace
 
