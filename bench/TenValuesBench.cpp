@@ -52,7 +52,8 @@ template <class T> void Read(std::string_view text, T& out)
     std::from_chars(text.data(), text.data() + text.size(), out);
 }
 
-void ReferenceParse(std::string_view options, PlainCompressor& c)
+// Splits on ':' and '=' and hands each key and its value to `read`.
+template <class Read> void SplitPairs(std::string_view options, Read read)
 {
     while (!options.empty())
     {
@@ -60,31 +61,37 @@ void ReferenceParse(std::string_view options, PlainCompressor& c)
         const std::string_view pair = options.substr(0, colon);
         options = colon == std::string_view::npos ? std::string_view() : options.substr(colon + 1);
         const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view key = pair.substr(0, equals);
-        const std::string_view value = pair.substr(equals + 1);
-        if (key == "levelIn")
-            Read(value, c.levelIn);
-        else if (key == "threshold")
-            Read(value, c.threshold);
-        else if (key == "ratio")
-            Read(value, c.ratio);
-        else if (key == "attack")
-            Read(value, c.attack);
-        else if (key == "release")
-            Read(value, c.release);
-        else if (key == "makeup")
-            Read(value, c.makeup);
-        else if (key == "knee")
-            Read(value, c.knee);
-        else if (key == "intensity")
-            Read(value, c.intensity);
-        else if (key == "detection")
-            Read(value, c.detection);
-        else if (key == "link")
-            Read(value, c.link);
+        if (equals != std::string_view::npos)
+            read(pair.substr(0, equals), pair.substr(equals + 1));
     }
+}
+
+void ReferenceParse(std::string_view options, PlainCompressor& c)
+{
+    SplitPairs(options,
+               [&c](std::string_view key, std::string_view value)
+               {
+                   if (key == "levelIn")
+                       Read(value, c.levelIn);
+                   else if (key == "threshold")
+                       Read(value, c.threshold);
+                   else if (key == "ratio")
+                       Read(value, c.ratio);
+                   else if (key == "attack")
+                       Read(value, c.attack);
+                   else if (key == "release")
+                       Read(value, c.release);
+                   else if (key == "makeup")
+                       Read(value, c.makeup);
+                   else if (key == "knee")
+                       Read(value, c.knee);
+                   else if (key == "intensity")
+                       Read(value, c.intensity);
+                   else if (key == "detection")
+                       Read(value, c.detection);
+                   else if (key == "link")
+                       Read(value, c.link);
+               });
 }
 
 void BM_TenValues_ReferenceParser(benchmark::State& state)
@@ -99,14 +106,6 @@ void BM_TenValues_ReferenceParser(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TenValues_ReferenceParser);
-
-} // namespace
-} // namespace Korvel::Bench
-
-namespace Korvel::Bench
-{
-namespace
-{
 
 // The floor with checks: the same split and std::from_chars, then each value checked against
 // the compressor's own ranges (outside: an exception), the level and the threshold raised to
@@ -138,44 +137,37 @@ void ReadCode(std::string_view text, int& out, int count)
 
 void CheckedParse(std::string_view options, PlainCompressor& c)
 {
-    while (!options.empty())
-    {
-        const std::size_t colon = options.find(':');
-        const std::string_view pair = options.substr(0, colon);
-        options = colon == std::string_view::npos ? std::string_view() : options.substr(colon + 1);
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view key = pair.substr(0, equals);
-        const std::string_view value = pair.substr(equals + 1);
-        if (key == "levelIn")
-        {
-            ReadChecked(value, c.levelIn, C::LEVELIN_RANGE);
-            c.levelIn = C::LEVELIN_FLOOR.Clamp(c.levelIn);
-        }
-        else if (key == "threshold")
-        {
-            float threshold = 0.f;
-            ReadChecked(value, threshold, Proc::Range<float>{0.f, 1.f});
-            c.threshold = C::THRESHOLD_FLOOR.Clamp(threshold);
-        }
-        else if (key == "ratio")
-            ReadChecked(value, c.ratio, C::RATIO_RANGE);
-        else if (key == "attack")
-            ReadChecked(value, c.attack, C::ATTACK_RANGE);
-        else if (key == "release")
-            ReadChecked(value, c.release, C::RELEASE_RANGE);
-        else if (key == "makeup")
-            ReadChecked(value, c.makeup, C::MAKEUP_RANGE);
-        else if (key == "knee")
-            ReadChecked(value, c.knee, C::KNEE_RANGE);
-        else if (key == "intensity")
-            ReadChecked(value, c.intensity, C::INTENSITY_RANGE);
-        else if (key == "detection")
-            ReadCode(value, c.detection, 2);
-        else if (key == "link")
-            ReadCode(value, c.link, 2);
-    }
+    SplitPairs(options,
+               [&c](std::string_view key, std::string_view value)
+               {
+                   if (key == "levelIn")
+                   {
+                       ReadChecked(value, c.levelIn, C::LEVELIN_RANGE);
+                       c.levelIn = C::LEVELIN_FLOOR.Clamp(c.levelIn);
+                   }
+                   else if (key == "threshold")
+                   {
+                       float threshold = 0.f;
+                       ReadChecked(value, threshold, Proc::Range<float>{0.f, 1.f});
+                       c.threshold = C::THRESHOLD_FLOOR.Clamp(threshold);
+                   }
+                   else if (key == "ratio")
+                       ReadChecked(value, c.ratio, C::RATIO_RANGE);
+                   else if (key == "attack")
+                       ReadChecked(value, c.attack, C::ATTACK_RANGE);
+                   else if (key == "release")
+                       ReadChecked(value, c.release, C::RELEASE_RANGE);
+                   else if (key == "makeup")
+                       ReadChecked(value, c.makeup, C::MAKEUP_RANGE);
+                   else if (key == "knee")
+                       ReadChecked(value, c.knee, C::KNEE_RANGE);
+                   else if (key == "intensity")
+                       ReadChecked(value, c.intensity, C::INTENSITY_RANGE);
+                   else if (key == "detection")
+                       ReadCode(value, c.detection, 2);
+                   else if (key == "link")
+                       ReadCode(value, c.link, 2);
+               });
 }
 
 void BM_TenValues_CheckedFloor(benchmark::State& state)
