@@ -15,6 +15,9 @@
 namespace Korvel::Proc
 {
 
+// A flat copy of the cut list made for searching it (defined with the controller).
+struct CutLookupIndex;
+
 // One boundary of the interval list while it is rebuilt.
 struct PointInfo
 {
@@ -148,6 +151,9 @@ private:
         // every reference to it stale.
         std::atomic<std::deque<Interval>*> spare{nullptr};
         std::atomic<IndexTable*> byIndex{nullptr};
+        // The list laid out for searching by source or result time, made once a thread has
+        // searched the tree often enough in this state of the list.
+        std::atomic<CutLookupIndex*> lookup{nullptr};
     };
 
     Interval ToInterval(const CutIntervalTree::Found& found) const;
