@@ -576,7 +576,8 @@ struct CutLookupIndex
     // The number of keys at or below t in the search tree at `lines`.
     size_t CountAtOrBelow(const Line* lines, avTime t) const
     {
-        const avTime* keys = lines->key;
+        // The lines are one array of keys.
+        const auto* keys = reinterpret_cast<const avTime*>(lines);
         const auto base = reinterpret_cast<std::uintptr_t>(keys);
         size_t k = 1;
         for (unsigned depth = 0; depth < height; ++depth)
@@ -620,8 +621,8 @@ CutLookupIndex::CutLookupIndex(const Tree& tree) : size(tree.Size())
     begins.resize((slots + 7) / 8);
     if (byResult)
         results.resize((slots + 7) / 8);
-    avTime* const sourceKeys = begins.front().key;
-    avTime* const resultKeys = byResult ? results.front().key : nullptr;
+    auto* const sourceKeys = reinterpret_cast<avTime*>(begins.data());
+    auto* const resultKeys = byResult ? reinterpret_cast<avTime*>(results.data()) : nullptr;
     for (unsigned depth = 0; depth < height; ++depth)
     {
         const size_t first = size_t(1) << depth;
