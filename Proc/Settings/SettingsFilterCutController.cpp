@@ -644,11 +644,12 @@ namespace
 {
 
 // A thread searches the tree this many times in one state of a list of `size` intervals before
-// it lays the list out for searching: about as long as the laying out takes, so lists that change
+// it lays the list out for searching: about as long as the laying out takes (a search of the tree
+// costs about as much as laying out four intervals, fresh memory included), so lists that change
 // between few lookups never pay for it, and lists read often pay for it once.
 size_t SearchesBeforeIndex(size_t size)
 {
-    return size / 16;
+    return size / 4;
 }
 
 // The interval of a thread's last lookup in a list, for the state of the list named `stamp`

@@ -39,7 +39,7 @@ struct PointInfo
 // next read: sorted once and merged with the list in one pass where that is cheaper. Lookups by
 // source or result time search in logarithmic time, and consecutive lookups in time order by one
 // thread take its cached interval or the one after it in constant time. The searches descend the
-// tree until a thread has searched it about a sixteenth of the list's length times since the
+// tree until a thread has searched it about a quarter of the list's length times since the
 // last change; then the list is copied once into a flat search index (about 48 to 64 bytes per
 // interval, made in linear time), which every later search uses until the next change. So a
 // list that changes between few lookups never pays for the copy, and one read often pays once.
