@@ -364,6 +364,22 @@ TEST(CutController, CopiesAndMovesKeepTheirOwnCache)
     const SettingsFilterCutController::Interval& kept = c.GetOptInterval(1);
     EXPECT_EQ(kept.begin, 100);
     EXPECT_EQ(kept.offset, 100);
+
+    // More lists read in turn than a thread keeps cached intervals for: each finds its own.
+    std::vector<SettingsFilterCutController> cuts(20);
+    for (size_t j = 0; j < cuts.size(); ++j)
+    {
+        cuts[j].AddInterval(0, kOpen, 0, false);
+        cuts[j].AddInterval(0, 10 * static_cast<avTime>(j + 1), 0, true);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (size_t j = 0; j < cuts.size(); ++j)
+        {
+            const avTime cut = 10 * static_cast<avTime>(j + 1);
+            EXPECT_EQ(cuts[j].Result2Source(5), cut + 5) << "list " << j;
+            EXPECT_EQ(cuts[j].Source2Result(cut + 7), 7) << "list " << j;
+            EXPECT_EQ(cuts[j].GetIntervalBeginTime(cut + 7), cut) << "list " << j;
+        }
 }
 
 TEST(CutController, ResetReturnsToTheDefault)
@@ -950,6 +966,97 @@ TEST(CutController, LongListsBuiltInBatchesAgree)
 // their reader threads: the first reads add thousands of waiting marks, copy the list out and
 // fill the index cache while the other threads read too. Every thread sees what one thread
 // reading alone sees. Run under ThreadSanitizer, this also shows that the reads do not race.
+// A lookup that misses the thread's cached interval searches the tree while the list is fresh
+// from a change, and a flat copy of the list once it has been searched often: both find the same
+// intervals and fail at the same times. The edges (before the first begin, the last end, the
+// limits of time, the result's end) are looked up first in a fresh state, again after many
+// searches, and again after each change; once with a deleted total that saturates.
+TEST(CutController, FreshAndOftenSearchedListsAgreeAtTheEdges)
+{
+    std::mt19937_64 random(23);
+    for (const bool saturated : {false, true})
+    {
+        SettingsFilterCutController cut;
+        CutControllerOracle oracle;
+        const auto add = [&](avTime begin, avTime end, bool deleted)
+        {
+            cut.AddInterval(begin, end, 0, deleted);
+            oracle.AddInterval(begin, end, 0, deleted);
+        };
+        add(100, 200000, false);
+        if (saturated)
+            add(kMin, 100, true);
+        for (int i = 0; i < 1000; ++i)
+        {
+            const avTime begin = 100 + static_cast<avTime>(random() % 199000);
+            add(begin, begin + 1 + static_cast<avTime>(random() % 90), random() % 3 != 0);
+        }
+        const auto edges = [&](const char* when) -> ::testing::AssertionResult
+        {
+            const Interval& first = oracle.list.front();
+            const Interval& last = oracle.list.back();
+            const avTime resultEnd = CutControllerOracle::Sub(last.end, last.offset);
+            const Interval& middle = oracle.list[oracle.list.size() / 2];
+            for (const avTime t :
+                 {kMin, avTime(-1), avTime(0), avTime(99), avTime(100), avTime(101), middle.begin,
+                  middle.end, CutControllerOracle::Sub(last.end, 1), last.end,
+                  CutControllerOracle::Add(last.end, 1), kMax})
+            {
+                const std::optional<int> index = oracle.GetIntervalIndex(t);
+                if (!index)
+                {
+                    if (!ThrowsLogic([&] { cut.GetIntervalIndex(t); }, kNotFound) ||
+                        !ThrowsLogic([&] { cut.Source2Result(t); }, kNotFound))
+                        return ::testing::AssertionFailure()
+                               << when << ": no failure for " << t << " in " << first.begin
+                               << " to " << last.end;
+                }
+                else if (cut.GetIntervalIndex(t) != *index ||
+                         cut.Source2Result(t) != *oracle.Source2Result(t))
+                    return ::testing::AssertionFailure() << when << ": lookup of " << t;
+            }
+            for (const avTime t : {kMin, avTime(-1), avTime(0), avTime(1), avTime(99), avTime(100),
+                                   CutControllerOracle::Sub(middle.begin, middle.offset),
+                                   CutControllerOracle::Sub(middle.end, middle.offset),
+                                   CutControllerOracle::Sub(resultEnd, 1), resultEnd,
+                                   CutControllerOracle::Add(resultEnd, 1), kMax})
+                if (cut.Result2Source(t) != oracle.Result2Source(t))
+                    return ::testing::AssertionFailure()
+                           << when << ": Result2Source(" << t << ") " << cut.Result2Source(t)
+                           << " vs " << oracle.Result2Source(t);
+            return ::testing::AssertionSuccess();
+        };
+        // Many lookups at random times, more than any list is searched before it is copied.
+        const auto often = [&]() -> ::testing::AssertionResult
+        {
+            const avTime last = oracle.list.back().end;
+            for (size_t i = 0; i < 2 * oracle.list.size(); ++i)
+            {
+                const avTime t = static_cast<avTime>(random() % static_cast<uint64_t>(last));
+                const avTime r = static_cast<avTime>(random() % static_cast<uint64_t>(last));
+                const std::optional<int> index = oracle.GetIntervalIndex(t);
+                if (!index)
+                    continue;
+                if (cut.GetIntervalIndex(t) != *index ||
+                    cut.Source2Result(t) != *oracle.Source2Result(t) ||
+                    cut.Result2Source(r) != oracle.Result2Source(r))
+                    return ::testing::AssertionFailure() << "at " << t << " or " << r;
+            }
+            return ::testing::AssertionSuccess();
+        };
+        for (int change = 0; change < 3; ++change)
+        {
+            ASSERT_TRUE(edges("fresh")) << "saturated " << saturated << ", change " << change;
+            ASSERT_TRUE(often()) << "saturated " << saturated << ", change " << change;
+            ASSERT_TRUE(edges("searched often"))
+                << "saturated " << saturated << ", change " << change;
+            const avTime begin = 100 + static_cast<avTime>(random() % 199000);
+            add(begin, begin + 50, change % 2 == 0);
+            ASSERT_EQ(Describe(cut.GetIntervalList()), Describe(oracle.list));
+        }
+    }
+}
+
 TEST(CutController, ConcurrentReadsOfOneController)
 {
     const auto configure = [](SettingsFilterCutController& cut)

@@ -537,13 +537,133 @@ unsigned long long NewStamp()
     return g_nextStamp.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Publishes `made` in `slot` unless another thread did first; gives what the slot holds.
+template <class T> T* Publish(std::atomic<T*>& slot, T* made)
+{
+    T* expected = nullptr;
+    if (slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel,
+                                     std::memory_order_acquire))
+        return made;
+    delete made;
+    return expected;
+}
+
+} // namespace
+
+// The list copied out of the tree for searching: the intervals in order, 32 bytes each (one
+// aligned half line), and the begins and, where the deleted total does not saturate, the result
+// positions (begin - offset) of the intervals, each laid out as a perfect binary search tree in
+// breadth-first order (node k has children 2k and 2k + 1, node 1 is the root), padded with the
+// largest time. A search then reads one path of fixed length from the root, and the nodes three
+// levels below the current one share a cache line, which is fetched ahead. Built in linear time
+// from the tree, never changed once published.
+struct CutLookupIndex
+{
+    struct alignas(32) Entry
+    {
+        avTime begin;
+        avTime end;
+        avTime offset;
+        bool deleted;
+    };
+    struct alignas(64) Line
+    {
+        avTime key[8];
+    };
+
+    explicit CutLookupIndex(const Tree& tree);
+
+    // The number of keys at or below t in the search tree at `lines`.
+    size_t CountAtOrBelow(const Line* lines, avTime t) const
+    {
+        // The lines are one array of keys.
+        const auto* keys = reinterpret_cast<const avTime*>(lines);
+        const auto base = reinterpret_cast<std::uintptr_t>(keys);
+        size_t k = 1;
+        for (unsigned depth = 0; depth < height; ++depth)
+        {
+            // Node 8k and its seven neighbours start a cache line: fetch it three levels early.
+            // (The address may lie past the keys near the bottom; a fetch never faults.)
+            __builtin_prefetch(reinterpret_cast<const void*>(base + 64 * k));
+            k = 2 * k + static_cast<size_t>(keys[k] <= t);
+        }
+        return std::min(k - (size_t(1) << height), size);
+    }
+    Tree::Found Get(size_t index) const
+    {
+        const Entry& e = entries[index];
+        return {index, e.begin, e.end, e.offset, e.deleted};
+    }
+
+    size_t size = 0;
+    unsigned height = 0; // of the search trees, which hold 2^height - 1 keys
+    std::vector<Entry> entries;
+    std::vector<Line> begins;
+    std::vector<Line> results; // empty where the deleted total saturates
+};
+
+CutLookupIndex::CutLookupIndex(const Tree& tree) : size(tree.Size())
+{
+    entries.reserve(size);
+    for (Tree::Cursor at = tree.First(); tree.Valid(at);)
+    {
+        const Tree::Run run = tree.NextRun(at);
+        for (size_t k = 0; k < run.size; ++k)
+            entries.push_back(
+                {run.begin[k], run.end[k], SaturatingAdd(run.base, run.before[k]), run.deleted[k]});
+    }
+    while ((size_t(1) << height) - 1 < size)
+        ++height;
+    if (height == 0)
+        height = 1;
+    const size_t slots = size_t(1) << height; // node 0 is unused
+    const bool byResult = tree.TotalDeleted() != kMax;
+    begins.resize((slots + 7) / 8);
+    if (byResult)
+        results.resize((slots + 7) / 8);
+    auto* const sourceKeys = reinterpret_cast<avTime*>(begins.data());
+    auto* const resultKeys = byResult ? reinterpret_cast<avTime*>(results.data()) : nullptr;
+    for (unsigned depth = 0; depth < height; ++depth)
+    {
+        const size_t first = size_t(1) << depth;
+        for (size_t k = first; k < 2 * first; ++k)
+        {
+            // The in-order rank of node k.
+            const size_t rank = ((2 * (k - first) + 1) << (height - 1 - depth)) - 1;
+            const bool real = rank < size;
+            sourceKeys[k] = real ? entries[rank].begin : kMax;
+            // Without saturation begin - offset cannot overflow (the offset is part of the
+            // span from the first begin to begin).
+            if (byResult)
+                resultKeys[k] = real ? entries[rank].begin - entries[rank].offset : kMax;
+        }
+    }
+}
+
+namespace
+{
+
+// A thread searches the tree this many times in one state of a list of `size` intervals before
+// it lays the list out for searching: about as long as the laying out takes (a search of the tree
+// costs about as much as laying out four intervals, fresh memory included), so lists that change
+// between few lookups never pay for it, and lists read often pay for it once.
+size_t SearchesBeforeIndex(size_t size)
+{
+    return size / 4;
+}
+
 // The interval of a thread's last lookup in a list, for the state of the list named `stamp`
-// (0: none). A thread keeps a few, so that reading several lists in turn keeps each one's.
+// (0: none), found in the tree (at `cursor`) or in the list's lookup index (`index`). A thread
+// keeps a few, so that reading several lists in turn keeps each one's. It also counts its
+// searches of the tree in the state `searchStamp`.
 struct LookupSlot
 {
     unsigned long long stamp;
     Tree::Cursor cursor;
+    const CutLookupIndex* index;
     Tree::Found found;
+    unsigned long long searchStamp;
+    size_t searches;
 };
 
 constexpr size_t kLookupSlots = 8;
@@ -555,18 +675,55 @@ LookupSlot& ThreadLookup(unsigned long long stamp)
 }
 
 void Cache(LookupSlot& slot, unsigned long long stamp, const Tree::Cursor& at,
-           const Tree::Found& found)
+           const CutLookupIndex* index, const Tree::Found& found)
 {
     slot.stamp = stamp;
     slot.cursor = at;
+    slot.index = index;
     slot.found = found;
+}
+
+// Moves `found` (at `at`, or in `index` where that is set) to the next interval; false after
+// the last.
+bool Advance(const Tree& tree, const CutLookupIndex* index, Tree::Cursor& at, Tree::Found& found)
+{
+    if (index != nullptr)
+    {
+        if (found.index + 1 >= index->size)
+            return false;
+        found = index->Get(found.index + 1);
+        return true;
+    }
+    if (!tree.Next(at))
+        return false;
+    found = tree.Get(at);
+    return true;
+}
+
+// The lookup index of the list state named `stamp`, where it is made or the calling thread has
+// now searched the tree often enough in that state; else null.
+const CutLookupIndex* IndexForSearch(const Tree& tree, std::atomic<CutLookupIndex*>& shared,
+                                     LookupSlot& slot, unsigned long long stamp)
+{
+    const CutLookupIndex* index = shared.load(std::memory_order_acquire);
+    if (index != nullptr)
+        return index;
+    if (slot.searchStamp != stamp)
+    {
+        slot.searchStamp = stamp;
+        slot.searches = 0;
+    }
+    if (++slot.searches <= SearchesBeforeIndex(tree.Size()))
+        return nullptr;
+    return Publish(shared, new CutLookupIndex(tree));
 }
 
 // The interval that holds t (negative t counts as 0) in the list state named `stamp`, through
 // the calling thread's cache (the interval of its last look-up in this state of the list, then
-// the one after it) or a search of the tree; the cache is updated. Local to this file, so that
-// the mappings built on it take it inline.
-Tree::Found FindInterval(const Tree& tree, unsigned long long stamp, avTime t)
+// the one after it), the list's lookup index or a search of the tree; the cache is updated.
+// Local to this file, so that the mappings built on it take it inline.
+Tree::Found FindInterval(const Tree& tree, std::atomic<CutLookupIndex*>& shared,
+                         unsigned long long stamp, avTime t)
 {
     if (t < 0)
         t = 0;
@@ -579,15 +736,23 @@ Tree::Found FindInterval(const Tree& tree, unsigned long long stamp, avTime t)
         // Consecutive times usually step into the next interval. Intervals never overlap, so
         // this finds the same interval as the search.
         Tree::Cursor next = slot.cursor;
-        if (found.end <= t && tree.Next(next))
+        Tree::Found after = found;
+        if (found.end <= t && Advance(tree, slot.index, next, after) && t < after.end)
         {
-            const Tree::Found after = tree.Get(next);
-            if (t < after.end)
-            {
-                Cache(slot, stamp, next, after);
-                return after;
-            }
+            Cache(slot, stamp, next, slot.index, after);
+            return after;
         }
+    }
+    if (const CutLookupIndex* index = IndexForSearch(tree, shared, slot, stamp))
+    {
+        const size_t count = index->CountAtOrBelow(index->begins.data(), t);
+        if (count == 0)
+            KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
+        const Tree::Found found = index->Get(count - 1);
+        if (t >= found.end)
+            KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
+        Cache(slot, stamp, Tree::Cursor{}, index, found);
+        return found;
     }
     const Tree::Cursor at = tree.LastBeginAtOrBefore(t);
     if (!tree.Valid(at))
@@ -595,19 +760,8 @@ Tree::Found FindInterval(const Tree& tree, unsigned long long stamp, avTime t)
     const Tree::Found found = tree.Get(at);
     if (t >= found.end)
         KORVEL_THROW_LOGIC("Can't find interval in SettingsFilterCutController");
-    Cache(slot, stamp, at, found);
+    Cache(slot, stamp, at, nullptr, found);
     return found;
-}
-
-// Publishes `made` in `slot` unless another thread did first; gives what the slot holds.
-template <class T> T* Publish(std::atomic<T*>& slot, T* made)
-{
-    T* expected = nullptr;
-    if (slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel,
-                                     std::memory_order_acquire))
-        return made;
-    delete made;
-    return expected;
 }
 
 } // namespace
@@ -645,6 +799,7 @@ SettingsFilterCutController::Shared::~Shared()
     delete list.load(std::memory_order_relaxed);
     delete spare.load(std::memory_order_relaxed);
     delete byIndex.load(std::memory_order_relaxed);
+    delete lookup.load(std::memory_order_relaxed);
 }
 
 void SettingsFilterCutController::Shared::Changed(bool keepSpare)
@@ -659,6 +814,7 @@ void SettingsFilterCutController::Shared::Changed(bool keepSpare)
         delete spare.exchange(nullptr, std::memory_order_relaxed);
     delete old;
     delete byIndex.exchange(nullptr, std::memory_order_relaxed);
+    delete lookup.exchange(nullptr, std::memory_order_relaxed);
 }
 
 avTime SettingsFilterCutController::Midpoint(avTime a, avTime b)
@@ -961,13 +1117,13 @@ avTime SettingsFilterCutController::GetOverallDuration(avTime duration) const
 CutIntervalTree::Found SettingsFilterCutController::Lookup(avTime t) const
 {
     ApplyPending();
-    return FindInterval(m_intervals, m_shared.stamp, t);
+    return FindInterval(m_intervals, m_shared.lookup, m_shared.stamp, t);
 }
 
 int SettingsFilterCutController::GetIntervalIndex(avTime t) const
 {
     ApplyPending();
-    return static_cast<int>(FindInterval(m_intervals, m_shared.stamp, t).index);
+    return static_cast<int>(FindInterval(m_intervals, m_shared.lookup, m_shared.stamp, t).index);
 }
 
 const SettingsFilterCutController::Interval&
@@ -1138,7 +1294,7 @@ void SettingsFilterCutController::CopyListInto(std::deque<Interval>& list, bool 
 avTime SettingsFilterCutController::Source2Result(avTime t) const
 {
     ApplyPending();
-    const Tree::Found interval = FindInterval(m_intervals, m_shared.stamp, t);
+    const Tree::Found interval = FindInterval(m_intervals, m_shared.lookup, m_shared.stamp, t);
     const avTime offset = m_defaultOffset ? NO_TIME : interval.offset;
     return SaturatingSub(interval.deleted ? interval.begin : t, offset);
 }
@@ -1179,8 +1335,6 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
         Tree::Found interval = slot.found;
         for (int step = 0; step < 3; ++step)
         {
-            if (step > 0)
-                interval = m_intervals.Get(at);
             if (!interval.deleted)
             {
                 const avTime s = SaturatingAdd(interval.offset, t);
@@ -1189,19 +1343,31 @@ avTime SettingsFilterCutController::Result2Source(avTime t) const
                 if (s < interval.end)
                 {
                     if (step > 0)
-                        Cache(slot, stamp, at, interval);
+                        Cache(slot, stamp, at, slot.index, interval);
                     return s;
                 }
             }
-            if (!m_intervals.Next(at))
+            if (step == 2 || !Advance(m_intervals, slot.index, at, interval))
                 break;
         }
     }
-    const Tree::Cursor at = m_intervals.LastResultAtOrBefore(t);
-    if (!m_intervals.Valid(at))
-        return NO_TIME;
-    const Tree::Found interval = m_intervals.Get(at);
-    Cache(slot, stamp, at, interval);
+    Tree::Found interval;
+    if (const CutLookupIndex* index = IndexForSearch(m_intervals, m_shared.lookup, slot, stamp))
+    {
+        const size_t count = index->CountAtOrBelow(index->results.data(), t);
+        if (count == 0)
+            return NO_TIME;
+        interval = index->Get(count - 1);
+        Cache(slot, stamp, Tree::Cursor{}, index, interval);
+    }
+    else
+    {
+        const Tree::Cursor at = m_intervals.LastResultAtOrBefore(t);
+        if (!m_intervals.Valid(at))
+            return NO_TIME;
+        interval = m_intervals.Get(at);
+        Cache(slot, stamp, at, nullptr, interval);
+    }
     if (interval.deleted)
         return NO_TIME;
     const avTime s = SaturatingAdd(interval.offset, t);

@@ -15,6 +15,9 @@
 namespace Korvel::Proc
 {
 
+// A flat copy of the cut list made for searching it (defined with the controller).
+struct CutLookupIndex;
+
 // One boundary of the interval list while it is rebuilt.
 struct PointInfo
 {
@@ -34,8 +37,12 @@ struct PointInfo
 // before 0 too, costs about the logarithm of the list's length plus the intervals it touches.
 // Marks added one after the other without a read in between wait and are added together on the
 // next read: sorted once and merged with the list in one pass where that is cheaper. Lookups by
-// source or result time descend the tree in logarithmic time, and consecutive lookups in time
-// order by one thread take its cached interval or the one after it in constant time.
+// source or result time search in logarithmic time, and consecutive lookups in time order by one
+// thread take its cached interval or the one after it in constant time. The searches descend the
+// tree until a thread has searched it about a quarter of the list's length times since the
+// last change; then the list is copied once into a flat search index (about 48 to 64 bytes per
+// interval, made in linear time), which every later search uses until the next change. So a
+// list that changes between few lookups never pays for the copy, and one read often pays once.
 //
 // Sharing between threads: any number of threads may call the const member functions of one
 // object at the same time (every lookup and mapping, IsEnabled, GetOverallDuration,
@@ -46,9 +53,9 @@ struct PointInfo
 // then hand it to their readers. The first read after marks were added adds them under a lock
 // that is taken only while marks wait; readers arriving meanwhile wait for it. Every other read
 // takes no lock: each thread keeps its own cached interval for the last few lists it read, and
-// the list and the intervals that GetIntervalList and GetOptInterval return by reference are
-// copied out once and published to all readers. Those references stay valid until the object
-// changes.
+// the search index, the list and the intervals that GetIntervalList and GetOptInterval return by
+// reference are copied out once and published to all readers. Those references stay valid until the
+// object changes.
 class KORVEL_SETTINGS_EXPORT SettingsFilterCutController : public Settings
 {
 public:
@@ -148,6 +155,9 @@ private:
         // every reference to it stale.
         std::atomic<std::deque<Interval>*> spare{nullptr};
         std::atomic<IndexTable*> byIndex{nullptr};
+        // The list laid out for searching by source or result time, made once a thread has
+        // searched the tree often enough in this state of the list.
+        std::atomic<CutLookupIndex*> lookup{nullptr};
     };
 
     Interval ToInterval(const CutIntervalTree::Found& found) const;
