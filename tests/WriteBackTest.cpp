@@ -12,6 +12,7 @@
 #include <Proc/Settings/SettingsAudioRadio.h>
 #include <Proc/Settings/SettingsEffectGlitchMpeg.h>
 #include <Proc/Settings/SettingsEffectNeonLamp.h>
+#include <Proc/Settings/SettingsResizer.h>
 #include <Proc/Settings/SettingsTransitionWithEffects.h>
 #include <Proc/Settings/ValueText.h>
 
@@ -135,6 +136,13 @@ TEST(WriteBack, ShortFormHoldsOnlyWhatDiffersInTableOrder)
     // A value set back to its default leaves the short form.
     compressor.SetRatio(2);
     EXPECT_EQ(WriteOptions(compressor), "levelIn=2:link=1");
+
+    // A leading piece that differs is written although every key has its default, with the
+    // keys the class resets on every read; a default one with nothing else writes nothing.
+    SettingsResizer resizer;
+    EXPECT_EQ(WriteOptions(resizer), "");
+    resizer.Deserialize("800x600");
+    EXPECT_EQ(WriteOptions(resizer), "800x600:custom_mode=0");
 }
 
 TEST(WriteBack, NumbersAreShortestAndIgnoreTheProcessLocale)
