@@ -774,11 +774,8 @@ CutIntervalTree::Cursor CutIntervalTree::LastBeginAtOrBefore(avTime t, bool forC
     Cursor cursor;
     if (m_root == nullptr)
         return cursor;
-    // TotalDeleted(), spelled out: an exported function is not taken inline.
-    const avTime total =
-        m_height == 0
-            ? static_cast<const Leaf*>(m_root)->deletedSum
-            : static_cast<const Node*>(m_root)->prefixDeleted[static_cast<const Node*>(m_root)->n];
+    // Taken inline: the library is compiled without interposition of its own functions.
+    const avTime total = TotalDeleted();
     if (t >= m_last->begin[0] && total != kMax)
     {
         // In the last leaf, where lists built in time order change: no search of the tree. The
@@ -824,10 +821,8 @@ CutIntervalTree::Cursor CutIntervalTree::LastResultAtOrBefore(avTime t) const
     Cursor cursor;
     if (m_root == nullptr)
         return cursor;
-    const avTime total =
-        m_height == 0
-            ? static_cast<const Leaf*>(m_root)->deletedSum
-            : static_cast<const Node*>(m_root)->prefixDeleted[static_cast<const Node*>(m_root)->n];
+    // Taken inline: the library is compiled without interposition of its own functions.
+    const avTime total = TotalDeleted();
     if (total == kMax)
         return cursor;
     const void* at = m_root;
