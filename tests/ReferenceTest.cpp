@@ -101,7 +101,9 @@ TEST(DescribeCommand, PrintsEachKeyWithKindDefaultAndRanges)
     EXPECT_NE(r.out.find("detection\tenumeration of codes 0|1\tdefault 0\t[0, 1] rejects\n"),
               std::string::npos);
     const Outcome resizer = Command({"describe", "$$RESIZE$$"});
-    EXPECT_EQ(resizer.out.substr(0, 36), "(leading)\tframe size\tdefault 800x600");
+    // The node's line first, then each key's.
+    EXPECT_EQ(resizer.out.substr(0, 2), "# ");
+    EXPECT_NE(resizer.out.find("\n(leading)\tframe size\tdefault 800x600"), std::string::npos);
     // An infinite scale is taken: the range includes it.
     EXPECT_NE(resizer.out.find("scale\tdouble\tdefault (not written)\t(0, inf] rejects\n"),
               std::string::npos);
@@ -132,7 +134,8 @@ TEST(DescribeCommand, PrintsEachKeyWithKindDefaultAndRanges)
         const std::string out = Command({"describe", id}).out;
         EXPECT_NE(out.find(line), std::string::npos) << id << "\n" << out;
     }
-    EXPECT_EQ(Command({"describe", "Parser"}).out, "identifier-only\n");
+    const std::string parser = Command({"describe", "Parser"}).out;
+    EXPECT_EQ(parser.substr(parser.find('\n') + 1), "identifier-only\n");
     EXPECT_EQ(Command({"describe", "NoSuchNode"}).status, 1);
 }
 

@@ -375,11 +375,6 @@ int DescribeKeys(const std::string& id, std::ostream& out, std::ostream& err)
         err << "korvel-settings: unknown identifier '" << Printable(id) << "'\n";
         return 1;
     }
-    if (entry->describe == nullptr)
-    {
-        out << (entry->IdentifierOnly() ? "identifier-only\n" : "no option string\n");
-        return 0;
-    }
     PrintKeys(id, out);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Reference.h"
 
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/ValueText.h>
 
@@ -143,9 +144,58 @@ std::string RangeText(const Proc::KeyRange& range, ValueKind kind)
            (range.highIncluded ? "]" : ")") + action;
 }
 
+namespace
+{
+
+std::string ChoicesText(const KeyDescription& key)
+{
+    std::string text;
+    for (const Proc::EnumValue& choice : key.choices)
+    {
+        text += text.empty() ? "" : ", ";
+        if (key.byName)
+            text += choice.name;
+        else
+            text += std::to_string(choice.code) + " " + choice.name;
+    }
+    if (key.unlisted)
+        text += std::string("; ") + (key.byName ? "other names " : "other codes ") +
+                Proc::UnlistedName(*key.unlisted);
+    return text;
+}
+
+// "Label, unit: meaning", the unit left out where there is none.
+std::string AboutText(const KeyDescription& key)
+{
+    std::string text = key.label;
+    if (key.unit != Proc::Unit::None)
+        text += std::string(", ") + Proc::UnitName(key.unit);
+    return text + ": " + key.meaning;
+}
+
+void PrintNodeLine(const Proc::NodeDescription& node, std::ostream& out)
+{
+    out << "# " << node.label << " (" << Proc::NodeFamilyName(node.family) << ", " << node.className
+        << "): " << node.meaning << '\n';
+}
+
+} // namespace
+
 void PrintKeys(const std::string& id, std::ostream& out)
 {
-    for (const KeyDescription& key : Proc::DescribeOptions(id))
+    const Proc::NodeDescription node = Proc::DescribeNode(id);
+    PrintNodeLine(node, out);
+    if (node.identifierOnly)
+    {
+        out << "identifier-only\n";
+        return;
+    }
+    if (!node.hasOptions)
+    {
+        out << "no option string\n";
+        return;
+    }
+    for (const KeyDescription& key : node.keys)
     {
         out << KeyName(key) << '\t' << KindText(key) << "\tdefault " << DefaultText(key);
         if (key.absentText)
@@ -155,7 +205,16 @@ void PrintKeys(const std::string& id, std::ostream& out)
             out << '\t' << ranges;
         if (key.group != 0)
             out << "\tgroup " << key.group;
-        out << '\n';
+        out << "\n\t" << AboutText(key) << '\n';
+        if (!key.choices.empty() || key.unlisted)
+            out << "\tvalues: " << ChoicesText(key) << '\n';
+        if (!key.accepts.empty())
+        {
+            out << "\taccepts:";
+            for (const std::string& accepted : key.accepts)
+                out << ' ' << accepted;
+            out << '\n';
+        }
     }
 }
 

@@ -67,8 +67,10 @@ auto Name(Field field, const EnumName<typename Detail::MemberOf<Field>::Value> (
     for (std::size_t i = 0; i < N; ++i)
     {
         column.info.values.push_back(table[i].first);
+        column.info.choices.push_back({static_cast<std::int64_t>(table[i].second), table[i].first});
         written.emplace_back(table[i].first, table[i].second);
     }
+    column.info.unlisted = Unlisted::Rejected;
     column.Writes(Detail::NameWriter<S>(field, std::move(written)));
     return column;
 }
@@ -103,8 +105,10 @@ auto NameOrUnchanged(Field field,
     for (std::size_t i = 0; i < N; ++i)
     {
         column.info.values.push_back(table[i].first);
+        column.info.choices.push_back({static_cast<std::int64_t>(table[i].second), table[i].first});
         written.emplace_back(table[i].first, table[i].second);
     }
+    column.info.unlisted = Unlisted::Ignored;
     column.Writes(Detail::NameWriter<S>(field, std::move(written)));
     return column;
 }

@@ -33,6 +33,61 @@ enum class ValueKind
 // "nested", "float list".
 KORVEL_SETTINGS_EXPORT const char* ValueKindName(ValueKind kind);
 
+// The unit of a number key's value, as a control shows it beside the value. None where the value
+// is a plain count, a code, a name or a number without a physical unit.
+enum class Unit
+{
+    None,
+    Decibels,
+    Milliseconds,
+    Seconds,
+    Hertz,
+    Percent,  // 0 to 100
+    Fraction, // a share of a whole, 0 to 1 (1 is all of it)
+    Factor,   // a multiplier (1 leaves the signal or size as it is)
+    Degrees,  // of angle
+    Radians,  // of angle
+    Pixels,
+    Frames,
+    Samples,
+    TimeUnits, // the pipeline's time unit, the one cut lists use
+    Semitones,
+    Cents,
+    FramesPerSecond,
+    BeatsPerMinute,
+    Kelvin,
+    FrameWidths,  // a share of the frame's width (1 is the whole width)
+    FrameHeights, // a share of the frame's height
+    FrameSizes,   // a share of the frame's width or height, by axis (relative coordinates)
+};
+
+// "", "dB", "ms", "s", "Hz", "%", "fraction", "factor", "degrees", "radians", "pixels", "frames",
+// "samples", "time units", "semitones", "cents", "fps", "BPM", "K", "frame widths",
+// "frame heights", "frame sizes".
+KORVEL_SETTINGS_EXPORT const char* UnitName(Unit unit);
+
+// What a class does with an enumeration code outside its list, or with a name that is not one of
+// its names.
+enum class Unlisted
+{
+    Rejected, // reading throws
+    Clamped,  // the nearest listed end is stored
+    Ignored,  // the field keeps the value it had, no error
+    Replaced, // a fixed value is stored instead
+    Stored,   // stored as it is, unchecked: what the node then does with it is the node's
+};
+
+// "rejected", "clamped", "ignored", "replaced", "stored unchecked".
+KORVEL_SETTINGS_EXPORT const char* UnlistedName(Unlisted unlisted);
+
+// One value of an enumeration: its code (the integer written, or the value a name stands for)
+// and its name (the name written, for keys read by name; otherwise what the code means).
+struct EnumValue
+{
+    std::int64_t code;
+    std::string name;
+};
+
 // A range of a key's values. Outside it the class either rejects the value (throws), clamps it
 // to the nearest end, ignores it (the field keeps its value, no error), replaces it by a fixed
 // value, or wraps it (moves it by whole periods to [low, low + period)). A float or double side
@@ -84,6 +139,18 @@ struct KeyDescription
     // The value a non-empty option string that leaves the key out gives, where the class does
     // not keep the object's value then (it falls back to this one), as written back.
     std::optional<std::string> absentText = std::nullopt;
+
+    // For a user interface: a short label ("Sliding low-pass frequency"), what the value does in
+    // one sentence, and its unit.
+    std::string label;
+    std::string meaning;
+    Unit unit = Unit::None;
+    // Enumerations: every value with its code and name, and what happens to a value that is not
+    // one of them (a code outside the list, an unknown name).
+    std::vector<EnumValue> choices;
+    std::optional<Unlisted> unlisted = std::nullopt;
+    // Nested keys: the identifiers of the inner objects the key accepts.
+    std::vector<std::string> accepts;
 };
 
 // The full form writes every key (what a host stores); the short form only the keys whose value

@@ -97,11 +97,43 @@ void ColumnCore::SetNames(std::vector<std::string> names)
     info.kind = ValueKind::Enumeration;
     info.byName = true;
     info.values = std::move(names);
+    info.choices.clear();
+    for (std::size_t i = 0; i < info.values.size(); ++i)
+        info.choices.push_back({static_cast<std::int64_t>(i), info.values[i]});
 }
 
 void ColumnCore::SetAlways()
 {
     info.always = true;
+}
+
+void ColumnCore::SetAbout(std::string label, std::string meaning, Unit unit)
+{
+    info.label = std::move(label);
+    info.meaning = std::move(meaning);
+    info.unit = unit;
+}
+
+void ColumnCore::SetChoices(std::vector<EnumValue> choices)
+{
+    info.choices = std::move(choices);
+    if (!info.byName)
+    {
+        // Codes: the listed ones are the values a host offers.
+        info.values.clear();
+        for (const EnumValue& choice : info.choices)
+            info.values.push_back(std::to_string(choice.code));
+    }
+}
+
+void ColumnCore::SetUnlisted(Unlisted unlisted)
+{
+    info.unlisted = unlisted;
+}
+
+void ColumnCore::SetAccepts(std::vector<std::string> identifiers)
+{
+    info.accepts = std::move(identifiers);
 }
 
 void ColumnCore::GuardWrite(Writable writable, std::string message)
@@ -502,6 +534,24 @@ KeyRange ExactRange(KeyRange range, bool isUnsigned, int keptBits)
 
 } // namespace
 
+namespace
+{
+// What an enumeration's ranges do with a code outside its list, where the row does not say.
+Unlisted UnlistedByRanges(const std::vector<KeyRange>& ranges)
+{
+    if (ranges.empty())
+        return Unlisted::Stored;
+    const KeyRange& range = ranges.front();
+    if (range.clamps)
+        return Unlisted::Clamped;
+    if (range.ignores)
+        return Unlisted::Ignored;
+    if (range.replacement)
+        return Unlisted::Replaced;
+    return Unlisted::Rejected;
+}
+} // namespace
+
 std::vector<KeyDescription> OptionKeys::DescribeObject(const void* object) const
 {
     const Texts defaults = TextsOfObject(object, WriteForm::Full);
@@ -524,7 +574,15 @@ std::vector<KeyDescription> OptionKeys::DescribeObject(const void* object) const
                                    info.plainNumber,
                                    info.meanings,
                                    info.rule,
-                                   info.absentText};
+                                   info.absentText,
+                                   info.label,
+                                   info.meaning,
+                                   info.unit,
+                                   info.choices,
+                                   info.unlisted,
+                                   info.accepts};
+        if (info.kind == ValueKind::Enumeration && !description.unlisted)
+            description.unlisted = UnlistedByRanges(info.ranges);
         const bool integer = IsIntegerKind(info.kind) && !info.byName;
         if (integer && description.readBits == 0)
         {
@@ -597,6 +655,76 @@ void ThrowUnwritable(const std::string& message)
     KORVEL_ROW_THROW(SettingsException, message);
 }
 } // namespace Detail
+
+const char* UnitName(Unit unit)
+{
+    switch (unit)
+    {
+    case Unit::None:
+        return "";
+    case Unit::Decibels:
+        return "dB";
+    case Unit::Milliseconds:
+        return "ms";
+    case Unit::Seconds:
+        return "s";
+    case Unit::Hertz:
+        return "Hz";
+    case Unit::Percent:
+        return "%";
+    case Unit::Fraction:
+        return "fraction";
+    case Unit::Factor:
+        return "factor";
+    case Unit::Degrees:
+        return "degrees";
+    case Unit::Radians:
+        return "radians";
+    case Unit::Pixels:
+        return "pixels";
+    case Unit::Frames:
+        return "frames";
+    case Unit::Samples:
+        return "samples";
+    case Unit::TimeUnits:
+        return "time units";
+    case Unit::Semitones:
+        return "semitones";
+    case Unit::Cents:
+        return "cents";
+    case Unit::FramesPerSecond:
+        return "fps";
+    case Unit::BeatsPerMinute:
+        return "BPM";
+    case Unit::Kelvin:
+        return "K";
+    case Unit::FrameWidths:
+        return "frame widths";
+    case Unit::FrameHeights:
+        return "frame heights";
+    case Unit::FrameSizes:
+        return "frame sizes";
+    }
+    return "";
+}
+
+const char* UnlistedName(Unlisted unlisted)
+{
+    switch (unlisted)
+    {
+    case Unlisted::Rejected:
+        return "rejected";
+    case Unlisted::Clamped:
+        return "clamped";
+    case Unlisted::Ignored:
+        return "ignored";
+    case Unlisted::Replaced:
+        return "replaced";
+    case Unlisted::Stored:
+        return "stored unchecked";
+    }
+    return "";
+}
 
 const char* ValueKindName(ValueKind kind)
 {

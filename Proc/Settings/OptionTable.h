@@ -170,6 +170,12 @@ struct KeyInfo
     std::vector<std::pair<std::string, std::string>> meanings;
     std::string rule;
     std::optional<std::string> absentText;
+    std::string label;
+    std::string meaning;
+    Unit unit = Unit::None;
+    std::vector<EnumValue> choices;
+    std::optional<Unlisted> unlisted;
+    std::vector<std::string> accepts;
 
     // The kind and bits of a value read as V.
     template <class V> void Conversion()
@@ -253,6 +259,11 @@ public:
     void SetGroup(int group);
     void SetNames(std::vector<std::string> names);
     void SetAlways();
+    void SetAbout(std::string label, std::string meaning, Unit unit);
+    // The names of codes (an enumeration's codes get them in the order given).
+    void SetChoices(std::vector<EnumValue> choices);
+    void SetUnlisted(Unlisted unlisted);
+    void SetAccepts(std::vector<std::string> identifiers);
     // Writing refuses an object for which `writable` is false, with `message`.
     void GuardWrite(Writable writable, std::string message);
 };
@@ -359,6 +370,40 @@ template <class R, class S = R> struct Column : ColumnCore
     Column Always() &&
     {
         SetAlways();
+        return std::move(*this);
+    }
+    // For a user interface: a short label, what the value does in one sentence, and its unit.
+    Column About(std::string label, std::string meaning, Unit unit = Unit::None) &&
+    {
+        SetAbout(std::move(label), std::move(meaning), unit);
+        return std::move(*this);
+    }
+    // An enumeration's values, each code with what it means.
+    Column Choices(std::vector<EnumValue> choices) &&
+    {
+        SetChoices(std::move(choices));
+        return std::move(*this);
+    }
+    // The same from a table of printed names.
+    template <class T, std::size_t N> Column Choices(const std::pair<const char*, T> (&names)[N]) &&
+    {
+        std::vector<EnumValue> choices;
+        for (const auto& [name, value] : names)
+            choices.push_back({static_cast<std::int64_t>(value), name});
+        SetChoices(std::move(choices));
+        return std::move(*this);
+    }
+    // What the class does with a code outside the list or an unknown name, where the ranges do not
+    // say it (a list with gaps, a name compared by the class itself).
+    Column Unlisted(Proc::Unlisted unlisted) &&
+    {
+        SetUnlisted(unlisted);
+        return std::move(*this);
+    }
+    // A nested key's inner identifiers.
+    Column Accepts(std::vector<std::string> identifiers) &&
+    {
+        SetAccepts(std::move(identifiers));
         return std::move(*this);
     }
     // Writing refuses an object for which `writable` is false, a state that setters make and no
@@ -762,7 +807,11 @@ auto Code(Field field, unsigned count, std::string message,
     column.Writes(Detail::Writer<int, S>(field));
     column.info.kind = ValueKind::Enumeration;
     for (unsigned code = 0; code < count; ++code)
+    {
         column.info.values.push_back(std::to_string(code));
+        column.info.choices.push_back({code, std::string()});
+    }
+    column.info.unlisted = Unlisted::Rejected;
     column.AddRange(DescribeRange(Range<double>{0.0, static_cast<double>(count) - 1}, false));
     // A code the reader rejects (a setter stored it unchecked) is not written.
     return std::move(column).WritableIf(
@@ -854,7 +903,11 @@ auto Name(
     column.info.kind = ValueKind::Enumeration;
     column.info.byName = true;
     for (const auto& entry : table)
+    {
         column.info.values.push_back(entry.first);
+        column.info.choices.push_back({static_cast<std::int64_t>(entry.second), entry.first});
+    }
+    column.info.unlisted = Unlisted::Rejected;
     column.Writes(Detail::NameWriter<S>(field, std::move(table)));
     return column;
 }

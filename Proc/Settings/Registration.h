@@ -67,9 +67,19 @@ template <class T> std::string WriteClass(const Settings& object, WriteForm form
     return table.Write(view, form, &defaults, &leading);
 }
 
-template <class T> Registry::Entry EntryFor(const char* className)
+// A node's text; a class registered without one is Unsorted.
+inline NodeText MakeNodeText()
 {
-    Registry::Entry entry{&T::CLASS_ID, className, nullptr, nullptr, nullptr, nullptr};
+    return {};
+}
+inline NodeText MakeNodeText(NodeFamily family, const char* label, const char* meaning)
+{
+    return {family, label, meaning};
+}
+
+template <class T> Registry::Entry EntryFor(const char* className, NodeText text)
+{
+    Registry::Entry entry{&T::CLASS_ID, className, nullptr, nullptr, nullptr, nullptr, text};
     if constexpr (std::is_base_of_v<Settings, T>)
         entry.create = []() -> std::unique_ptr<Settings> { return std::make_unique<T>(); };
     if constexpr (HasOptions<T>::value)
@@ -88,12 +98,18 @@ template <class T> Registry::Entry EntryFor(const char* className)
 #define KORVEL_REGISTRY_CONCAT2(a, b) a##b
 #define KORVEL_REGISTRY_CONCAT(a, b) KORVEL_REGISTRY_CONCAT2(a, b)
 
-// Registers a class by its CLASS_ID; place it in the class's source, after CLASS_ID is defined.
+// Registers a class by its CLASS_ID, with its family, label and meaning; place it in the class's
+// source, after CLASS_ID is defined:
+//
+//   KORVEL_REGISTER_SETTINGS(SettingsAudioCompressor, NodeFamily::AudioDynamics, "Compressor",
+//                            "Lowers the level of loud passages ...")
+//
 // A class derived from Settings becomes creatable; any other class with a CLASS_ID is listed as
 // identifier-only.
-#define KORVEL_REGISTER_SETTINGS(Class)                                                            \
+#define KORVEL_REGISTER_SETTINGS(Class, ...)                                                       \
     namespace                                                                                      \
     {                                                                                              \
     [[maybe_unused]] const bool KORVEL_REGISTRY_CONCAT(registered_, __LINE__) =                    \
-        ::Korvel::Proc::Registry::Add(::Korvel::Proc::Detail::EntryFor<Class>(#Class));            \
+        ::Korvel::Proc::Registry::Add(::Korvel::Proc::Detail::EntryFor<Class>(                     \
+            #Class, ::Korvel::Proc::Detail::MakeNodeText(__VA_ARGS__)));                           \
     }

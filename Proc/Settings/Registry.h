@@ -2,6 +2,7 @@
 
 #include <Proc/Settings/Export.h>
 #include <Proc/Settings/KeyDescription.h>
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Settings.h>
 
 #include <memory>
@@ -29,6 +30,8 @@ public:
         std::vector<KeyDescription> (*describe)();
         // The object (of this class) as an option string; null when there is no writer.
         std::string (*write)(const Settings& object, WriteForm form);
+        // The node's family, label and meaning.
+        NodeText text;
 
         const std::string& Id() const { return *id; }
         bool IdentifierOnly() const { return create == nullptr; }

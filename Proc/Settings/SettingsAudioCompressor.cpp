@@ -11,7 +11,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioCompressor::CLASS_ID = "SettingsAudioCompressor";
-KORVEL_REGISTER_SETTINGS(SettingsAudioCompressor)
+KORVEL_REGISTER_SETTINGS(SettingsAudioCompressor, NodeFamily::AudioDynamics, "Compressor",
+                         "Lowers the level of the signal above a threshold by a ratio, with "
+                         "attack and release times, a knee and make-up gain.")
 
 namespace
 {
@@ -24,20 +26,60 @@ constexpr EnumName<S::LinkType> kLinkNames[] = {{"average", S::Average}, {"maxim
 const OptionTable<SettingsAudioCompressor>& SettingsAudioCompressor::Options()
 {
     static const OptionTable<S> table{
-        {"levelIn",
-         Set(&S::SetLevelIn, &S::GetLevelIn).Rejects(LEVELIN_RANGE).Clamps(LEVELIN_FLOOR)},
+        {"levelIn", Set(&S::SetLevelIn, &S::GetLevelIn)
+                        .Rejects(LEVELIN_RANGE)
+                        .Clamps(LEVELIN_FLOOR)
+                        .About("Input level", "Gain applied to the signal before it is compressed.",
+                               Unit::Factor)},
         // Read in single precision, then widened.
         {"threshold", Set<float>(&S::SetThreshold, &S::GetThreshold)
                           .Rejects(THRESHOLD_RANGE)
-                          .Clamps(THRESHOLD_FLOOR)},
-        {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(RATIO_RANGE)},
-        {"attack", Set(&S::SetAttack, &S::GetAttack).Rejects(ATTACK_RANGE)},
-        {"release", Set(&S::SetRelease, &S::GetRelease).Rejects(RELEASE_RANGE)},
-        {"makeup", Set(&S::SetMakeup, &S::GetMakeup).Rejects(MAKEUP_RANGE)},
-        {"knee", Set(&S::SetKnee, &S::GetKnee).Rejects(KNEE_RANGE)},
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
-        {"detection", Code<EffectException>(&S::m_detection, 2, "Unknown value of detection type")},
-        {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")},
+                          .Clamps(THRESHOLD_FLOOR)
+                          .About("Threshold",
+                                 "Level, as a share of full scale, above which the signal is "
+                                 "compressed.",
+                                 Unit::Fraction)},
+        {"ratio", Set(&S::SetRatio, &S::GetRatio)
+                      .Rejects(RATIO_RANGE)
+                      .About("Ratio",
+                             "How many times the level above the threshold is divided: 4 turns "
+                             "a rise of 4 into a rise of 1.",
+                             Unit::Factor)},
+        {"attack", Set(&S::SetAttack, &S::GetAttack)
+                       .Rejects(ATTACK_RANGE)
+                       .About("Attack", "Time the compressor takes to act once the level rises.",
+                              Unit::Milliseconds)},
+        {"release",
+         Set(&S::SetRelease, &S::GetRelease)
+             .Rejects(RELEASE_RANGE)
+             .About("Release", "Time the compressor takes to let go once the level falls.",
+                    Unit::Milliseconds)},
+        {"makeup", Set(&S::SetMakeup, &S::GetMakeup)
+                       .Rejects(MAKEUP_RANGE)
+                       .About("Make-up gain", "Gain applied after compression to restore loudness.",
+                              Unit::Factor)},
+        {"knee", Set(&S::SetKnee, &S::GetKnee)
+                     .Rejects(KNEE_RANGE)
+                     .About("Knee",
+                            "Width of the soft bend around the threshold where compression sets "
+                            "in gradually; 1 is a hard knee.",
+                            Unit::Factor)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
+                          .Rejects(INTENSITY_RANGE)
+                          .About("Intensity",
+                                 "Share of the compressed signal in the output, the rest being "
+                                 "the input.",
+                                 Unit::Fraction)},
+        {"detection", Code<EffectException>(&S::m_detection, 2, "Unknown value of detection type")
+                          .Choices(kDetectionNames)
+                          .About("Level detection",
+                                 "How the level is measured: by its mean power (rms) or by its "
+                                 "peaks.")},
+        {"link", Code<EffectException>(&S::m_link, 2, "Unknown value of link type")
+                     .Choices(kLinkNames)
+                     .About("Channel link",
+                            "How the channels' levels are joined into one: their average or "
+                            "their maximum.")},
     };
     return table;
 }
