@@ -475,6 +475,12 @@ class KORVEL_SETTINGS_EXPORT OptionKeys
 {
 public:
     const std::vector<std::string>& Keys() const { return m_keys; }
+    // What each key's row says, by the index of its key.
+    const std::vector<KeyInfo>& Infos() const { return m_info; }
+    // The leading piece's, or null when the class reads none.
+    const KeyInfo* LeadingInfo() const { return m_leading ? &m_leading->info : nullptr; }
+    // Whether key `i` is the first row of its key (a key may have several rows).
+    bool IsFirstOfKey(std::size_t i) const { return m_firstOfKey[i] != 0; }
 
     // The texts of an object's rows, absent where a row writes nothing.
     using Texts = std::vector<std::optional<std::string>>;
