@@ -10,8 +10,8 @@ namespace Korvel::Proc
 const std::string SettingsColorspaceConverter::CLASS_ID = "ColorspaceConverter";
 KORVEL_REGISTER_SETTINGS(
     SettingsColorspaceConverter, NodeFamily::ChannelMixing, "Colorspace converter",
-    "Converts the picture from one colour space to another, filling padded areas "
-    "with a set colour.")
+    "Converts the picture from one color space to another, filling padded areas "
+    "with a set color.")
 
 bool SettingsColorspaceConverter::IsEqualTo(const Settings& other) const
 {

@@ -11,7 +11,7 @@ const std::string SettingsEffectAutoWhiteBalance::CLASS_ID = "EffectAutoWhiteBal
 KORVEL_REGISTER_SETTINGS(SettingsEffectAutoWhiteBalance, NodeFamily::AutoEnhance,
                          "Auto white balance",
                          "Corrects the white balance of the picture automatically, from a "
-                         "reference colour and one further setting.")
+                         "reference color and one further setting.")
 
 const OptionTable<SettingsEffectAutoWhiteBalance::Reading, SettingsEffectAutoWhiteBalance>&
 SettingsEffectAutoWhiteBalance::Options()
@@ -27,15 +27,15 @@ SettingsEffectAutoWhiteBalance::Options()
                   .Keeps<uint8_t>()
                   .Group(1)
                   .About("Reference red",
-                         "Red of the reference colour the balance works from, 0 to 255; the "
-                         "colour changes only when red, green and blue are all given.")},
+                         "Red of the reference color the balance works from, 0 to 255; the "
+                         "color changes only when red, green and blue are all given.")},
         {"g", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
                              [](const S& s) { return s.m_color.g; })
                   .Keeps<uint8_t>()
                   .Group(1)
                   .About("Reference green",
-                         "Green of the reference colour the balance works from, 0 to 255; the "
-                         "colour changes only when red, green and blue are all given.")},
+                         "Green of the reference color the balance works from, 0 to 255; the "
+                         "color changes only when red, green and blue are all given.")},
         {"b", T::Custom<int>(
                   [](R& r, std::string_view v)
                   {
@@ -50,11 +50,11 @@ SettingsEffectAutoWhiteBalance::Options()
                   .Keeps<uint8_t>()
                   .Group(1)
                   .About("Reference blue",
-                         "Blue of the reference colour the balance works from, 0 to 255; the "
-                         "colour changes only when red, green and blue are all given.")},
+                         "Blue of the reference color the balance works from, 0 to 255; the "
+                         "color changes only when red, green and blue are all given.")},
         {"m",
          T::OnTarget(Store(&S::m_m).About(
-             "Balance setting", "Integer setting handed with the reference colour to the "
+             "Balance setting", "Integer setting handed with the reference color to the "
                                 "white balance node, which interprets it; stored unchecked."))},
     };
     return table;

@@ -84,7 +84,7 @@ int32_t WrapHue(int32_t hue)
 const std::string SettingsEffectColorBalance::CLASS_ID = "$$COLOR_BALANCE$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorBalance, NodeFamily::ColorBalance, "Color balance",
                          "Adjusts the brightness, contrast, saturation and hue of the picture, its "
-                         "overall gamma and the gamma of each colour channel.")
+                         "overall gamma and the gamma of each color channel.")
 
 const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Options()
 {
@@ -104,14 +104,14 @@ const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Optio
          Set(&S::SetSaturation,
              [](const S& s) { return RoundClamp(SaturationUserValue(s.m_saturation)); })
              .Clamps(USER_RANGE)
-             .About("Saturation", "Colour strength: -100 takes all colour out, 0 leaves it as it "
-                                  "is and 100 gives the strongest colour.")},
+             .About("Saturation", "Color strength: -100 takes all color out, 0 leaves it as it "
+                                  "is and 100 gives the strongest color.")},
         {"hue", OptionTable<S>::Custom<int32_t>([](S& s, std::string_view v)
                                                 { s.m_hue = WrapHue(ParseValue<int32_t>(v)); },
                                                 &S::m_hue)
                     .Wraps(kHueRange, kHueTurn)
                     .About("Hue rotation",
-                           "Angle by which every hue is turned around the colour circle; 0 "
+                           "Angle by which every hue is turned around the color circle; 0 "
                            "leaves the hues as they are.",
                            Unit::Degrees)},
         {"gamma",

@@ -11,7 +11,7 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectColorBlender::CLASS_ID = "$$EffectColorBlender$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorBlender, NodeFamily::Blending, "Color blender",
-                         "Blends a colour over the picture in one of 26 blend modes, at a set "
+                         "Blends a color over the picture in one of 26 blend modes, at a set "
                          "intensity.")
 
 namespace
@@ -79,7 +79,7 @@ const OptionTable<SettingsEffectColorBlender>& SettingsEffectColorBlender::Optio
         {s_blendModeParam,
          NameOrUnchanged(&S::m_blendMode, kBlendModeNames)
              .About("Blend mode",
-                    "How the colour is combined with each pixel, such as multiply, screen or "
+                    "How the color is combined with each pixel, such as multiply, screen or "
                     "overlay; names are matched exactly.")},
     };
     return table;

@@ -7,7 +7,7 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectColorBrush::CLASS_ID = "EffectColorBrush";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorBrush, NodeFamily::Blending, "Color brush",
-                         "Paints a colour brush stroke over the picture, with a set angle, size, "
+                         "Paints a color brush stroke over the picture, with a set angle, size, "
                          "roughness, type and intensity.")
 
 const OptionTable<SettingsEffectColorBrush>& SettingsEffectColorBrush::Options()

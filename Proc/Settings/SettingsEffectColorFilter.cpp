@@ -10,8 +10,8 @@ namespace Korvel::Proc
 const std::string SettingsEffectColorFilter::CLASS_ID = "$$EffectColorFilter$$";
 KORVEL_REGISTER_SETTINGS(
     SettingsEffectColorFilter, NodeFamily::ColorSelection, "Color filter",
-    "Tints the picture through a colour filter chosen by preset and filter codes, "
-    "with a filter colour, a factor and an intensity.")
+    "Tints the picture through a color filter chosen by preset and filter codes, "
+    "with a filter color, a factor and an intensity.")
 
 const OptionTable<SettingsEffectColorFilter>& SettingsEffectColorFilter::Options()
 {
@@ -26,19 +26,19 @@ const OptionTable<SettingsEffectColorFilter>& SettingsEffectColorFilter::Options
          Store(&S::m_filter)
              .About(
                  "Filter",
-                 "Code of the colour filter, which the filter node interprets; stored unchecked.")},
+                 "Code of the color filter, which the filter node interprets; stored unchecked.")},
         {"r", Store(&S::m_r).About(
                   "Filter red",
-                  "Red component of the filter colour, handed to the filter node as it is.")},
+                  "Red component of the filter color, handed to the filter node as it is.")},
         {"g", Store(&S::m_g).About(
                   "Filter green",
-                  "Green component of the filter colour, handed to the filter node as it is.")},
+                  "Green component of the filter color, handed to the filter node as it is.")},
         {"b", Store(&S::m_b).About(
                   "Filter blue",
-                  "Blue component of the filter colour, handed to the filter node as it is.")},
+                  "Blue component of the filter color, handed to the filter node as it is.")},
         {"factor", Store(&S::m_factor)
                        .About("Filter factor", "Factor handed to the filter node together with the "
-                                               "filter colour; stored unchecked.")},
+                                               "filter color; stored unchecked.")},
         {"intensity", Store(&S::m_intensity)
                           .About("Intensity",
                                  "Strength with which the filter is applied to the picture, 1 by "

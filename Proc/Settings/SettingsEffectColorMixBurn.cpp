@@ -9,7 +9,7 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectColorMixBurn::CLASS_ID = "$$EffectColorMixBurn$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixBurn, NodeFamily::ColorSelection, "Color burn",
-                         "Burns the colours of the picture darker by a set strength.")
+                         "Burns the colors of the picture darker by a set strength.")
 
 const OptionTable<SettingsEffectColorMixBurn>& SettingsEffectColorMixBurn::Options()
 {
@@ -18,7 +18,7 @@ const OptionTable<SettingsEffectColorMixBurn>& SettingsEffectColorMixBurn::Optio
         {"strength",
          Set(&S::SetStrength, &S::GetStrength)
              .About("Strength",
-                    "How strongly the colours are burnt, 0 by default; stored unchecked.")},
+                    "How strongly the colors are burnt, 0 by default; stored unchecked.")},
     };
     return table;
 }

@@ -8,7 +8,7 @@ namespace Korvel::Proc
 const std::string SettingsEffectColorMixExchange::CLASS_ID = "$$EffectColorMixExchange$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixExchange, NodeFamily::ColorSelection,
                          "Color exchange",
-                         "Exchanges the colours of the picture for a set colour, scaled by an "
+                         "Exchanges the colors of the picture for a set color, scaled by an "
                          "intensity.")
 
 namespace
@@ -34,7 +34,7 @@ SettingsEffectColorMixExchange::Options()
     static const T table{
         {"intensity", T::OnTarget(Store(&S::m_intensity)
                                       .About("Intensity",
-                                             "Share of the exchange colour used: each of its "
+                                             "Share of the exchange color used: each of its "
                                              "components is multiplied by this value.",
                                              Unit::Fraction))},
         {"red",
@@ -42,22 +42,25 @@ SettingsEffectColorMixExchange::Options()
                         [](const S& s) { return s.m_color.r; })
              .Keeps<uint8_t>()
              .Always()
-             .About("Exchange red", "Red of the colour that replaces the picture's colours, 0 to "
-                                    "255 in its low 8 bits; a read that leaves it out sets 0.")},
-        {"green", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
-                                 [](const S& s) { return s.m_color.g; })
-                      .Keeps<uint8_t>()
-                      .Always()
-                      .About("Exchange green",
-                             "Green of the colour that replaces the picture's colours, 0 to 255 in "
-                             "its low 8 bits; a read that leaves it out sets 0.")},
+             .WhenAbsent(0)
+             .About("Exchange red", "Red of the exchange color, 0 to 255 in its low 8 bits; a "
+                                    "non-empty option string without it sets it to 0.")},
+        {"green",
+         T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
+                        [](const S& s) { return s.m_color.g; })
+             .Keeps<uint8_t>()
+             .Always()
+             .WhenAbsent(0)
+             .About("Exchange green", "Green of the exchange color, 0 to 255 in its low 8 bits; a "
+                                      "non-empty option string without it sets it to 0.")},
         {"blue",
          T::Custom<int>([](R& r, std::string_view v) { r.blue = v; },
                         [](const S& s) { return s.m_color.b; })
              .Keeps<uint8_t>()
              .Always()
-             .About("Exchange blue", "Blue of the colour that replaces the picture's colours, 0 to "
-                                     "255 in its low 8 bits; a read that leaves it out sets 0.")},
+             .WhenAbsent(0)
+             .About("Exchange blue", "Blue of the exchange color, 0 to 255 in its low 8 bits; a "
+                                     "non-empty option string without it sets it to 0.")},
     };
     return table;
 }

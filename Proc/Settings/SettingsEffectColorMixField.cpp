@@ -7,7 +7,7 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectColorMixField::CLASS_ID = "$$EffectColorMixField$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixField, NodeFamily::ColorSelection, "Color field",
-                         "Mixes the colours of the picture into fields, set by a threshold and a "
+                         "Mixes the colors of the picture into fields, set by a threshold and a "
                          "contrast.")
 
 } // namespace Korvel::Proc

@@ -7,7 +7,7 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectColorSelect::CLASS_ID = "$$EffectColorSelect$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorSelect, NodeFamily::ColorSelection, "Color select",
-                         "Selects the parts of the picture close to a chosen colour, shaped by an "
+                         "Selects the parts of the picture close to a chosen color, shaped by an "
                          "angle, noise, harshness and transparency.")
 
 const OptionTable<SettingsEffectColorSelect::Reading, SettingsEffectColorSelect>&
@@ -23,13 +23,13 @@ SettingsEffectColorSelect::Options()
                   .Keeps<uint8_t>()
                   .Group(1)
                   .About("Selected red",
-                         "Red of the colour to select, 0 to 255; the colour changes only when red, "
+                         "Red of the color to select, 0 to 255; the color changes only when red, "
                          "green and blue are all given, each keeping its low 8 bits.")},
         {"g", T::Custom<int>([](R& r, std::string_view v) { r.green = v; }, &S::m_colorGreen)
                   .Keeps<uint8_t>()
                   .Group(1)
                   .About("Selected green",
-                         "Green of the colour to select, 0 to 255; the colour changes only when "
+                         "Green of the color to select, 0 to 255; the color changes only when "
                          "red, green and blue are all given, each keeping its low 8 bits.")},
         {"b", T::Custom<int>(
                   [](R& r, std::string_view v)
@@ -45,14 +45,14 @@ SettingsEffectColorSelect::Options()
                   .Keeps<uint8_t>()
                   .Group(1)
                   .About("Selected blue",
-                         "Blue of the colour to select, 0 to 255; the colour changes only when "
+                         "Blue of the color to select, 0 to 255; the color changes only when "
                          "red, green and blue are all given, each keeping its low 8 bits.")},
         {"angle",
          T::OnTarget(Store(&S::m_angle)
-                         .About("Selection angle", "Angle that shapes the colour selection, handed "
+                         .About("Selection angle", "Angle that shapes the color selection, handed "
                                                    "to the selection node as it is."))},
         {"noise", T::OnTarget(Store(&S::m_noise)
-                                  .About("Noise", "Noise that shapes the colour selection, handed "
+                                  .About("Noise", "Noise that shapes the color selection, handed "
                                                   "to the selection node as it is."))},
         {"harshness",
          T::OnTarget(Store(&S::m_harshness)

@@ -9,7 +9,7 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectInvert::CLASS_ID = "$$EffectInvert$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectInvert, NodeFamily::ColorSelection, "Invert",
-                         "Inverts the colours of the picture at a set intensity.")
+                         "Inverts the colors of the picture at a set intensity.")
 
 const OptionTable<SettingsEffectInvert>& SettingsEffectInvert::Options()
 {
@@ -18,7 +18,7 @@ const OptionTable<SettingsEffectInvert>& SettingsEffectInvert::Options()
         {"intensity",
          Set(&S::SetIntensity, &S::GetIntensity)
              .About("Intensity",
-                    "Strength with which the colours are inverted, 1 by default; stored unchecked.",
+                    "Strength with which the colors are inverted, 1 by default; stored unchecked.",
                     Unit::Fraction)},
     };
     return table;

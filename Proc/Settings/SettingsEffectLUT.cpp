@@ -11,7 +11,7 @@ namespace Korvel::Proc
 const std::string SettingsEffectLUT::CLASS_ID = "EffectLUT";
 KORVEL_REGISTER_SETTINGS(
     SettingsEffectLUT, NodeFamily::ColorSelection, "Lookup table",
-    "Maps every colour of the picture through a three-dimensional lookup table, "
+    "Maps every color of the picture through a three-dimensional lookup table, "
     "which no option string can give.")
 
 bool SettingsEffectLUT::IsEqualTo(const Settings& other) const

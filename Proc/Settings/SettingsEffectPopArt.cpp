@@ -10,30 +10,29 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectPopArt::CLASS_ID = "EffectPopArt";
 KORVEL_REGISTER_SETTINGS(SettingsEffectPopArt, NodeFamily::ColorSelection, "Pop art",
-                         "Tiles the picture into a grid of copies reduced to few colour levels and "
-                         "recoloured by saturation, hue, offset and scale.")
+                         "Tiles the picture into a grid of copies reduced to few color levels and "
+                         "recolored by saturation, hue, offset and scale.")
 
 const OptionTable<SettingsEffectPopArt>& SettingsEffectPopArt::Options()
 {
     using S = SettingsEffectPopArt;
     static const OptionTable<S> table{
         {"saturation", Store(&S::m_saturation)
-                           .About("Saturation", "Saturation of the colours the tiles are given, "
+                           .About("Saturation", "Saturation of the colors the tiles are given, "
                                                 "handed to the pop art node as it is.")},
         {"hue",
          Store(&S::m_hue).About(
-             "Hue",
-             "Hue of the colours the tiles are given, handed to the pop art node as it is.")},
+             "Hue", "Hue of the colors the tiles are given, handed to the pop art node as it is.")},
         {"offset", Store(&S::m_offset)
-                       .About("Colour offset", "Offset of the colours the tiles are given, handed "
-                                               "to the pop art node as it is.")},
+                       .About("Color offset", "Offset of the colors the tiles are given, handed "
+                                              "to the pop art node as it is.")},
         {"scale",
          Store(&S::m_scale)
              .About(
-                 "Colour scale",
-                 "Scale of the colours the tiles are given, handed to the pop art node as it is.")},
+                 "Color scale",
+                 "Scale of the colors the tiles are given, handed to the pop art node as it is.")},
         {"levels", Store(&S::m_levels)
-                       .About("Levels", "Number of colour levels, scaled by the intensity; fewer "
+                       .About("Levels", "Number of color levels, scaled by the intensity; fewer "
                                         "than two after scaling give one level.")},
         {"nv",
          Store(&S::m_amountVertical)
@@ -44,7 +43,7 @@ const OptionTable<SettingsEffectPopArt>& SettingsEffectPopArt::Options()
                           "Number of copies of the picture set side by side in the tiling.")},
         // Unlike the library's usual flags, on only for exactly 1 (2 is off).
         {"invert", Flag(&S::m_invert, 1, true)
-                       .About("Invert", "Inverts the colours of the tiles; only the value 1 turns "
+                       .About("Invert", "Inverts the colors of the tiles; only the value 1 turns "
                                         "it on, any other value off.")}, // on only for exactly 1
         {"resize", Store(&S::m_resize)
                        .About("Resize", "Resize setting handed to the pop art node, which "
@@ -52,7 +51,7 @@ const OptionTable<SettingsEffectPopArt>& SettingsEffectPopArt::Options()
         {"intensity", Store(&S::m_intensity)
                           .About("Intensity",
                                  "Strength of the effect, 1 by default; it also scales the number "
-                                 "of colour levels.",
+                                 "of color levels.",
                                  Unit::Fraction)},
     };
     return table;

@@ -8,9 +8,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectSaturation::CLASS_ID = "EffectSaturation";
-KORVEL_REGISTER_SETTINGS(
-    SettingsEffectSaturation, NodeFamily::ChannelMixing, "Saturation",
-    "Changes the colour strength of the whole picture by one saturation value.")
+KORVEL_REGISTER_SETTINGS(SettingsEffectSaturation, NodeFamily::ChannelMixing, "Saturation",
+                         "Changes the color strength of the whole picture by one saturation value.")
 
 const OptionTable<SettingsEffectSaturation>& SettingsEffectSaturation::Options()
 {
@@ -19,7 +18,7 @@ const OptionTable<SettingsEffectSaturation>& SettingsEffectSaturation::Options()
         // Read in single precision, then widened.
         {"s", Set<float>(&S::SetSaturation, &S::GetSaturation)
                   .About("Saturation",
-                         "Saturation the picture is given, 1 leaving its colours as they are; "
+                         "Saturation the picture is given, 1 leaving its colors as they are; "
                          "stored as read, without a range.",
                          Unit::Factor)},
     };

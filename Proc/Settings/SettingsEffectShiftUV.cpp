@@ -12,7 +12,7 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectShiftUV::CLASS_ID = "EffectShiftUV";
 KORVEL_REGISTER_SETTINGS(SettingsEffectShiftUV, NodeFamily::ChannelMixing, "Chroma shift",
-                         "Moves the colours of the whole picture along the blue-red and the "
+                         "Moves the colors of the whole picture along the blue-red and the "
                          "magenta-green axes.")
 
 namespace
@@ -37,11 +37,11 @@ const OptionTable<SettingsEffectShiftUV>& SettingsEffectShiftUV::Options()
     static const OptionTable<S> table{
         {"shiftBR", Set(&S::SetShiftBlueRed, &S::GetShiftBlueRed)
                         .About("Blue-red shift",
-                               "Shift of the colours along the blue-red axis, 1 being the whole "
+                               "Shift of the colors along the blue-red axis, 1 being the whole "
                                "8-bit range; 0 leaves them.")},
         {"shiftMG", Set(&S::SetShiftMagentaGreen, &S::GetShiftMagentaGreen)
                         .About("Magenta-green shift",
-                               "Shift of the colours along the magenta-green axis, 1 being the "
+                               "Shift of the colors along the magenta-green axis, 1 being the "
                                "whole 8-bit range; 0 leaves them.")},
     };
     return table;
