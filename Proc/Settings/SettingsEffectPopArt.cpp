@@ -34,13 +34,12 @@ const OptionTable<SettingsEffectPopArt>& SettingsEffectPopArt::Options()
         {"levels", Store(&S::m_levels)
                        .About("Levels", "Number of color levels, scaled by the intensity; fewer "
                                         "than two after scaling give one level.")},
-        {"nv",
-         Store(&S::m_amountVertical)
-             .About("Tiles down",
-                    "Number of copies of the picture stacked from top to bottom in the tiling.")},
+        {"nv", Store(&S::m_amountVertical)
+                   .About("Tiles down",
+                          "Number of tiles in the vertical direction of the pop art tiling.")},
         {"nh", Store(&S::m_amountHorizontal)
                    .About("Tiles across",
-                          "Number of copies of the picture set side by side in the tiling.")},
+                          "Number of tiles in the horizontal direction of the pop art tiling.")},
         // Unlike the library's usual flags, on only for exactly 1 (2 is off).
         {"invert", Flag(&S::m_invert, 1, true)
                        .About("Invert", "Inverts the colors of the tiles; only the value 1 turns "
