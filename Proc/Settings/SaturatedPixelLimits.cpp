@@ -10,9 +10,17 @@ const OptionTable<SaturatedPixelLimits>& SaturatedPixelLimits::Options()
     using S = SaturatedPixelLimits;
     static const OptionTable<S> table{
         {"b", Set(&S::SetBlackSaturatedPixels, &S::GetBlackSaturatedPixels)
-                  .Clamps(SATURATED_PIXELS_RANGE)},
+                  .Clamps(SATURATED_PIXELS_RANGE)
+                  .About("Black clipping",
+                         "Percentage of the darkest pixels allowed to turn fully black when the "
+                         "contrast is stretched.",
+                         Unit::Percent)},
         {"w", Set(&S::SetWhiteSaturatedPixels, &S::GetWhiteSaturatedPixels)
-                  .Clamps(SATURATED_PIXELS_RANGE)},
+                  .Clamps(SATURATED_PIXELS_RANGE)
+                  .About("White clipping",
+                         "Percentage of the brightest pixels allowed to turn fully white when the "
+                         "contrast is stretched.",
+                         Unit::Percent)},
     };
     return table;
 }

@@ -8,7 +8,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsColorspaceConverter::CLASS_ID = "ColorspaceConverter";
-KORVEL_REGISTER_SETTINGS(SettingsColorspaceConverter)
+KORVEL_REGISTER_SETTINGS(
+    SettingsColorspaceConverter, NodeFamily::ChannelMixing, "Colorspace converter",
+    "Converts the picture from one color space to another, filling padded areas "
+    "with a set color.")
 
 bool SettingsColorspaceConverter::IsEqualTo(const Settings& other) const
 {

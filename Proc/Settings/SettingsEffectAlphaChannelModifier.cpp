@@ -7,7 +7,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectAlphaChannelModifier::CLASS_ID = "EffectAlphaChannelModifier";
-KORVEL_REGISTER_SETTINGS(SettingsEffectAlphaChannelModifier)
+KORVEL_REGISTER_SETTINGS(SettingsEffectAlphaChannelModifier, NodeFamily::Blending,
+                         "Alpha channel modifier",
+                         "Reshapes the alpha channel of the picture by a power curve and a further "
+                         "multiplier.")
 
 const OptionTable<SettingsEffectAlphaChannelModifier::Reading, SettingsEffectAlphaChannelModifier>&
 SettingsEffectAlphaChannelModifier::Options()
@@ -19,12 +22,19 @@ SettingsEffectAlphaChannelModifier::Options()
         {"power_scale",
          T::Custom<double>([](R& r, std::string_view v) { r.powerScale = v; }, &S::m_powerScale)
              .Rejects(POWER_SCALE_RANGE)
+             .About("Power scale",
+                    "Power of the curve the alpha channel is reshaped by; it must be zero or "
+                    "more.")
              .WritableIf([](const S& s) { return POWER_SCALE_RANGE.Contains(s.m_powerScale); },
                          "Can't write a power_scale below zero or not a number: reading rejects "
                          "it")},
         {"additional_multiplier",
          T::Custom<double>([](R& r, std::string_view v) { r.additionalMultiplier = v; },
-                           &S::m_additionalMultiplier)},
+                           &S::m_additionalMultiplier)
+             .About("Additional multiplier",
+                    "Further multiplier applied to the alpha channel together with the power "
+                    "curve.",
+                    Unit::Factor)},
     };
     return table;
 }

@@ -8,7 +8,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectAutoWhiteBalance::CLASS_ID = "EffectAutoWhiteBalance";
-KORVEL_REGISTER_SETTINGS(SettingsEffectAutoWhiteBalance)
+KORVEL_REGISTER_SETTINGS(SettingsEffectAutoWhiteBalance, NodeFamily::AutoEnhance,
+                         "Auto white balance",
+                         "Corrects the white balance of the picture automatically, from a "
+                         "reference color and one further setting.")
 
 const OptionTable<SettingsEffectAutoWhiteBalance::Reading, SettingsEffectAutoWhiteBalance>&
 SettingsEffectAutoWhiteBalance::Options()
@@ -22,11 +25,17 @@ SettingsEffectAutoWhiteBalance::Options()
         {"r", T::Custom<int>([](R& r, std::string_view v) { r.red = v; },
                              [](const S& s) { return s.m_color.r; })
                   .Keeps<uint8_t>()
-                  .Group(1)},
+                  .Group(1)
+                  .About("Reference red",
+                         "Red of the reference color the balance works from, 0 to 255; the "
+                         "color changes only when red, green and blue are all given.")},
         {"g", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
                              [](const S& s) { return s.m_color.g; })
                   .Keeps<uint8_t>()
-                  .Group(1)},
+                  .Group(1)
+                  .About("Reference green",
+                         "Green of the reference color the balance works from, 0 to 255; the "
+                         "color changes only when red, green and blue are all given.")},
         {"b", T::Custom<int>(
                   [](R& r, std::string_view v)
                   {
@@ -39,8 +48,14 @@ SettingsEffectAutoWhiteBalance::Options()
                   },
                   [](const S& s) { return s.m_color.b; })
                   .Keeps<uint8_t>()
-                  .Group(1)},
-        {"m", T::OnTarget(Store(&S::m_m))},
+                  .Group(1)
+                  .About("Reference blue",
+                         "Blue of the reference color the balance works from, 0 to 255; the "
+                         "color changes only when red, green and blue are all given.")},
+        {"m",
+         T::OnTarget(Store(&S::m_m).About(
+             "Balance setting", "Integer setting handed with the reference color to the "
+                                "white balance node, which interprets it; stored unchecked."))},
     };
     return table;
 }

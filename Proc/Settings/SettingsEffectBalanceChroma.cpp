@@ -8,7 +8,11 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectBalanceChroma::CLASS_ID = "EFFECT_BALANCE_CHROMA";
-KORVEL_REGISTER_SETTINGS(SettingsEffectBalanceChroma)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectBalanceChroma, NodeFamily::ChannelMixing,
+    "Shadows, midtones and highlights balance",
+    "Shifts the color of the shadows, the midtones and the highlights separately "
+    "along red, green and blue, optionally keeping the luminosity.")
 
 const std::string SettingsEffectBalanceChroma::s_shadowsRed = "shadows-red";
 const std::string SettingsEffectBalanceChroma::s_shadowsGreen = "shadows-green";
@@ -28,17 +32,50 @@ const OptionTable<SettingsEffectBalanceChroma>& SettingsEffectBalanceChroma::Opt
 {
     using S = SettingsEffectBalanceChroma;
     static const OptionTable<S> table{
-        {s_shadowsRed, Set(&S::SetShadowsRed, &S::GetShadowsRed).Clamps(SHIFT_RANGE)},
-        {s_shadowsGreen, Set(&S::SetShadowsGreen, &S::GetShadowsGreen).Clamps(SHIFT_RANGE)},
-        {s_shadowsBlue, Set(&S::SetShadowsBlue, &S::GetShadowsBlue).Clamps(SHIFT_RANGE)},
-        {s_midtonesRed, Set(&S::SetMidtonesRed, &S::GetMidtonesRed).Clamps(SHIFT_RANGE)},
-        {s_midtonesGreen, Set(&S::SetMidtonesGreen, &S::GetMidtonesGreen).Clamps(SHIFT_RANGE)},
-        {s_midtonesBlue, Set(&S::SetMidtonesBlue, &S::GetMidtonesBlue).Clamps(SHIFT_RANGE)},
-        {s_highlightsRed, Set(&S::SetHighlightsRed, &S::GetHighlightsRed).Clamps(SHIFT_RANGE)},
+        {s_shadowsRed, Set(&S::SetShadowsRed, &S::GetShadowsRed)
+                           .Clamps(SHIFT_RANGE)
+                           .About("Shadows red", "Shifts the color of the shadows along the red "
+                                                 "channel, -100 to 100; 0 leaves it.")},
+        {s_shadowsGreen, Set(&S::SetShadowsGreen, &S::GetShadowsGreen)
+                             .Clamps(SHIFT_RANGE)
+                             .About("Shadows green", "Shifts the color of the shadows along the "
+                                                     "green channel, -100 to 100; 0 leaves it.")},
+        {s_shadowsBlue, Set(&S::SetShadowsBlue, &S::GetShadowsBlue)
+                            .Clamps(SHIFT_RANGE)
+                            .About("Shadows blue", "Shifts the color of the shadows along the "
+                                                   "blue channel, -100 to 100; 0 leaves it.")},
+        {s_midtonesRed, Set(&S::SetMidtonesRed, &S::GetMidtonesRed)
+                            .Clamps(SHIFT_RANGE)
+                            .About("Midtones red", "Shifts the color of the midtones along the "
+                                                   "red channel, -100 to 100; 0 leaves it.")},
+        {s_midtonesGreen,
+         Set(&S::SetMidtonesGreen, &S::GetMidtonesGreen)
+             .Clamps(SHIFT_RANGE)
+             .About("Midtones green", "Shifts the color of the midtones along the green channel, "
+                                      "-100 to 100; 0 leaves it.")},
+        {s_midtonesBlue, Set(&S::SetMidtonesBlue, &S::GetMidtonesBlue)
+                             .Clamps(SHIFT_RANGE)
+                             .About("Midtones blue", "Shifts the color of the midtones along the "
+                                                     "blue channel, -100 to 100; 0 leaves it.")},
+        {s_highlightsRed,
+         Set(&S::SetHighlightsRed, &S::GetHighlightsRed)
+             .Clamps(SHIFT_RANGE)
+             .About("Highlights red", "Shifts the color of the highlights along the red channel, "
+                                      "-100 to 100; 0 leaves it.")},
         {s_highlightsGreen,
-         Set(&S::SetHighlightsGreen, &S::GetHighlightsGreen).Clamps(SHIFT_RANGE)},
-        {s_highlightsBlue, Set(&S::SetHighlightsBlue, &S::GetHighlightsBlue).Clamps(SHIFT_RANGE)},
-        {s_preserveLuminosity, Store(&S::m_preserveLuminosity)},
+         Set(&S::SetHighlightsGreen, &S::GetHighlightsGreen)
+             .Clamps(SHIFT_RANGE)
+             .About("Highlights green", "Shifts the color of the highlights along the green "
+                                        "channel, -100 to 100; 0 leaves it.")},
+        {s_highlightsBlue,
+         Set(&S::SetHighlightsBlue, &S::GetHighlightsBlue)
+             .Clamps(SHIFT_RANGE)
+             .About("Highlights blue", "Shifts the color of the highlights along the blue "
+                                       "channel, -100 to 100; 0 leaves it.")},
+        {s_preserveLuminosity,
+         Store(&S::m_preserveLuminosity)
+             .About("Preserve luminosity",
+                    "When on, the color shifts leave the luminosity of the picture as it was.")},
     };
     return table;
 }

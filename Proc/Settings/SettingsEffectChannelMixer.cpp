@@ -10,7 +10,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectChannelMixer::CLASS_ID = "EffectChannelMixer";
-KORVEL_REGISTER_SETTINGS(SettingsEffectChannelMixer)
+KORVEL_REGISTER_SETTINGS(SettingsEffectChannelMixer, NodeFamily::ChannelMixing, "Channel mixer",
+                         "Rebuilds the red, green and blue channels, each as a weighted mix of the "
+                         "three source channels.")
 
 const std::string SettingsEffectChannelMixer::s_redChannel = "red-channel";
 const std::string SettingsEffectChannelMixer::s_greenChannel = "green-channel";
@@ -35,7 +37,8 @@ const OptionTable<SettingsEffectChannelMixer>& SettingsEffectChannelMixer::Optio
 {
     using List = std::vector<float>;
     // A row given with other than three numbers is ignored.
-    const auto row = [](void (S::*set)(const Row&), const Row& (S::*get)() const)
+    const auto row = [](void (S::*set)(const Row&), const Row& (S::*get)() const, const char* label,
+                        const char* meaning)
     {
         return OptionTable<S>::Custom<List>(
                    [set](S& s, std::string_view v)
@@ -44,12 +47,19 @@ const OptionTable<SettingsEffectChannelMixer>& SettingsEffectChannelMixer::Optio
                            (s.*set)(*weights);
                    },
                    [get](const S& s) { return List((s.*get)().begin(), (s.*get)().end()); })
-            .Clamps(WEIGHT_RANGE);
+            .Clamps(WEIGHT_RANGE)
+            .About(label, meaning, Unit::Factor);
     };
     static const OptionTable<S> table{
-        {s_redChannel, row(&S::SetRedChannel, &S::GetRedChannel)},
-        {s_greenChannel, row(&S::SetGreenChannel, &S::GetGreenChannel)},
-        {s_blueChannel, row(&S::SetBlueChannel, &S::GetBlueChannel)},
+        {s_redChannel, row(&S::SetRedChannel, &S::GetRedChannel, "Red output mix",
+                           "Weights of the red, green and blue sources summed into the red "
+                           "output; a value without exactly three numbers is ignored.")},
+        {s_greenChannel, row(&S::SetGreenChannel, &S::GetGreenChannel, "Green output mix",
+                             "Weights of the red, green and blue sources summed into the green "
+                             "output; a value without exactly three numbers is ignored.")},
+        {s_blueChannel, row(&S::SetBlueChannel, &S::GetBlueChannel, "Blue output mix",
+                            "Weights of the red, green and blue sources summed into the blue "
+                            "output; a value without exactly three numbers is ignored.")},
     };
     return table;
 }

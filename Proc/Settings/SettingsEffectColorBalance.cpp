@@ -82,28 +82,61 @@ int32_t WrapHue(int32_t hue)
 } // namespace
 
 const std::string SettingsEffectColorBalance::CLASS_ID = "$$COLOR_BALANCE$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorBalance)
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorBalance, NodeFamily::ColorBalance, "Color balance",
+                         "Adjusts the brightness, contrast, saturation and hue of the picture, its "
+                         "overall gamma and the gamma of each color channel.")
 
 const OptionTable<SettingsEffectColorBalance>& SettingsEffectColorBalance::Options()
 {
     using S = SettingsEffectColorBalance;
     static const OptionTable<S> table{
-        {"brightness", Store(&S::m_brightness)},
-        {"contrast", Store(&S::m_contrast)},
-        {"saturation", Set(&S::SetSaturation, [](const S& s)
-                           { return RoundClamp(SaturationUserValue(s.m_saturation)); })
-                           .Clamps(USER_RANGE)},
+        {"brightness",
+         Store(&S::m_brightness)
+             .About("Brightness",
+                    "Lightens the picture above 0 and darkens it below; -255 to 255 spans the "
+                    "whole effect, values beyond act as the nearest end.")},
+        {"contrast",
+         Store(&S::m_contrast)
+             .About("Contrast",
+                    "Raises the contrast above 0 and lowers it below; -127 to 127 spans the whole "
+                    "effect, values beyond act as the nearest end.")},
+        {"saturation",
+         Set(&S::SetSaturation,
+             [](const S& s) { return RoundClamp(SaturationUserValue(s.m_saturation)); })
+             .Clamps(USER_RANGE)
+             .About("Saturation", "Color strength: -100 takes all color out, 0 leaves it as it "
+                                  "is and 100 gives the strongest color.")},
         {"hue", OptionTable<S>::Custom<int32_t>([](S& s, std::string_view v)
                                                 { s.m_hue = WrapHue(ParseValue<int32_t>(v)); },
                                                 &S::m_hue)
-                    .Wraps(kHueRange, kHueTurn)},
+                    .Wraps(kHueRange, kHueTurn)
+                    .About("Hue rotation",
+                           "Angle by which every hue is turned around the color circle; 0 "
+                           "leaves the hues as they are.",
+                           Unit::Degrees)},
         {"gamma",
          Set(&S::SetGamma, [](const S& s) { return RoundClamp(GammaUserValue(s.m_gamma)); })
-             .Clamps(USER_RANGE)},
-        {"rg", Store(&S::m_gammaRed)},
-        {"gg", Store(&S::m_gammaGreen)},
-        {"bg", Store(&S::m_gammaBlue)},
-        {"weight", Store(&S::m_gammaWeight)},
+             .Clamps(USER_RANGE)
+             .About("Gamma",
+                    "Overall gamma: -100 to 0 maps to a gamma of 0.1 to 1 and 0 to 100 to a "
+                    "gamma of 1 to 10; 0 leaves the tones.")},
+        {"rg", Store(&S::m_gammaRed)
+                   .About("Red gamma",
+                          "Gamma of the red channel on the same scale as the overall gamma; 0 "
+                          "leaves the channel, values beyond -100 to 100 act as the nearest end.")},
+        {"gg", Store(&S::m_gammaGreen)
+                   .About("Green gamma",
+                          "Gamma of the green channel on the same scale as the overall gamma; 0 "
+                          "leaves the channel, values beyond -100 to 100 act as the nearest end.")},
+        {"bg", Store(&S::m_gammaBlue)
+                   .About("Blue gamma",
+                          "Gamma of the blue channel on the same scale as the overall gamma; 0 "
+                          "leaves the channel, values beyond -100 to 100 act as the nearest end.")},
+        {"weight", Store(&S::m_gammaWeight)
+                       .About("Gamma weight",
+                              "Weight of the gamma correction, 0 to 100 percent; alone it does "
+                              "not make the effect count as changed.",
+                              Unit::Percent)},
     };
     return table;
 }

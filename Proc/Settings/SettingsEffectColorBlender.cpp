@@ -10,7 +10,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorBlender::CLASS_ID = "$$EffectColorBlender$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorBlender)
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorBlender, NodeFamily::Blending, "Color blender",
+                         "Blends a color over the picture in one of 26 blend modes, at a set "
+                         "intensity.")
 
 namespace
 {
@@ -62,11 +64,23 @@ const std::unordered_map<std::string, SettingsEffectColorBlender::BlendMode>
 const OptionTable<SettingsEffectColorBlender>& SettingsEffectColorBlender::Options()
 {
     static const OptionTable<S> table{
-        {s_xParam, Store(&S::m_x)},
-        {s_yParam, Store(&S::m_y)},
-        {s_intensityParam, Store(&S::m_intensity)},
+        {s_xParam,
+         Store(&S::m_x).About("X coordinate", "Horizontal coordinate handed to the blending node, "
+                                              "which gives it its meaning; stored unchecked.")},
+        {s_yParam,
+         Store(&S::m_y).About("Y coordinate", "Vertical coordinate handed to the blending node, "
+                                              "which gives it its meaning; stored unchecked.")},
+        {s_intensityParam, Store(&S::m_intensity)
+                               .About("Intensity",
+                                      "Strength of the blend, 1 by default; 0 leaves the picture "
+                                      "as it is, whatever the mode.",
+                                      Unit::Fraction)},
         // Quotes taken off; a name that is not in the table leaves the mode as it was.
-        {s_blendModeParam, NameOrUnchanged(&S::m_blendMode, kBlendModeNames)},
+        {s_blendModeParam,
+         NameOrUnchanged(&S::m_blendMode, kBlendModeNames)
+             .About("Blend mode",
+                    "How the color is combined with each pixel, such as multiply, screen or "
+                    "overlay; names are matched exactly.")},
     };
     return table;
 }

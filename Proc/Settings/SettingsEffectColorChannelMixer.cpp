@@ -10,7 +10,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorChannelMixer::CLASS_ID = "EFFECT_COLOR_CHANNEL_MIXER";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorChannelMixer)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectColorChannelMixer, NodeFamily::ChannelMixing, "RGBA channel mixer",
+    "Rebuilds the red, green, blue and alpha channels, each as a weighted mix of "
+    "all four, by a 4x4 matrix.")
 
 namespace
 {

@@ -8,7 +8,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorCurves::CLASS_ID = "EffectColorCurves";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorCurves)
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorCurves, NodeFamily::ColorCurves, "Color curves",
+                         "Maps the picture's levels through tone curves: one for all channels "
+                         "together and one each for red, green and blue.")
 
 const std::string SettingsEffectColorCurves::s_rgbCurve = "rgb-curve";
 const std::string SettingsEffectColorCurves::s_redCurve = "red-curve";
@@ -36,23 +38,46 @@ SettingsEffectColorCurves::Options()
     using List = std::vector<float>;
     // A type's domain and curve form one group: the domain counts only with its curve. The
     // texts are kept here and applied type by type once the string is read.
-    const auto domain = [](CurveType type)
+    const auto domain = [](CurveType type, const char* label, const char* meaning)
     {
         return T::Custom<List>([type](R& r, std::string_view v) { r.domain[type] = v; },
                                [type](const S& s) { return s.DomainOf(type); })
             .Clamps(Curve::CurvePoints::DOMAIN_RANGE)
-            .Group(type + 1);
+            .Group(type + 1)
+            .About(label, meaning, Unit::Fraction);
     };
-    const auto curve = [](CurveType type)
+    const auto curve = [](CurveType type, const char* label, const char* meaning)
     {
         return T::Custom<List>([type](R& r, std::string_view v) { r.curve[type] = v; },
                                [type](const S& s) { return s.PointsOf(type); })
-            .Group(type + 1);
+            .Group(type + 1)
+            .About(label, meaning);
     };
     static const T table{
-        {s_rgbDomain, domain(Rgb)},   {s_rgbCurve, curve(Rgb)},       {s_redDomain, domain(Red)},
-        {s_redCurve, curve(Red)},     {s_greenDomain, domain(Green)}, {s_greenCurve, curve(Green)},
-        {s_blueDomain, domain(Blue)}, {s_blueCurve, curve(Blue)},
+        {s_rgbDomain, domain(Rgb, "All-channel curve domain",
+                             "Lowest and highest input level the all-channel curve acts on; "
+                             "read only with that curve, other than two numbers give 0 to 1.")},
+        {s_rgbCurve, curve(Rgb, "All-channel curve",
+                           "Values of the curve applied to red, green and blue together; fewer "
+                           "than two values remove the curve.")},
+        {s_redDomain, domain(Red, "Red curve domain",
+                             "Lowest and highest input level the red curve acts on; read only "
+                             "with that curve, other than two numbers give 0 to 1.")},
+        {s_redCurve, curve(Red, "Red curve",
+                           "Values of the curve applied to the red channel; fewer than two "
+                           "values remove the curve.")},
+        {s_greenDomain, domain(Green, "Green curve domain",
+                               "Lowest and highest input level the green curve acts on; read "
+                               "only with that curve, other than two numbers give 0 to 1.")},
+        {s_greenCurve, curve(Green, "Green curve",
+                             "Values of the curve applied to the green channel; fewer than two "
+                             "values remove the curve.")},
+        {s_blueDomain, domain(Blue, "Blue curve domain",
+                              "Lowest and highest input level the blue curve acts on; read only "
+                              "with that curve, other than two numbers give 0 to 1.")},
+        {s_blueCurve, curve(Blue, "Blue curve",
+                            "Values of the curve applied to the blue channel; fewer than two "
+                            "values remove the curve.")},
     };
     return table;
 }

@@ -8,19 +8,42 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorFilter::CLASS_ID = "$$EffectColorFilter$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorFilter)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectColorFilter, NodeFamily::ColorSelection, "Color filter",
+    "Tints the picture through a color filter chosen by preset and filter codes, "
+    "with a filter color, a factor and an intensity.")
 
 const OptionTable<SettingsEffectColorFilter>& SettingsEffectColorFilter::Options()
 {
     using S = SettingsEffectColorFilter;
     static const OptionTable<S> table{
-        {"preset", Store(&S::m_preset)},
-        {"filter", Store(&S::m_filter)},
-        {"r", Store(&S::m_r)},
-        {"g", Store(&S::m_g)},
-        {"b", Store(&S::m_b)},
-        {"factor", Store(&S::m_factor)},
-        {"intensity", Store(&S::m_intensity)},
+        {"preset",
+         Store(&S::m_preset)
+             .About(
+                 "Preset",
+                 "Code of the filter preset, which the filter node interprets; stored unchecked.")},
+        {"filter",
+         Store(&S::m_filter)
+             .About(
+                 "Filter",
+                 "Code of the color filter, which the filter node interprets; stored unchecked.")},
+        {"r", Store(&S::m_r).About(
+                  "Filter red",
+                  "Red component of the filter color, handed to the filter node as it is.")},
+        {"g", Store(&S::m_g).About(
+                  "Filter green",
+                  "Green component of the filter color, handed to the filter node as it is.")},
+        {"b", Store(&S::m_b).About(
+                  "Filter blue",
+                  "Blue component of the filter color, handed to the filter node as it is.")},
+        {"factor", Store(&S::m_factor)
+                       .About("Filter factor", "Factor handed to the filter node together with the "
+                                               "filter color; stored unchecked.")},
+        {"intensity", Store(&S::m_intensity)
+                          .About("Intensity",
+                                 "Strength with which the filter is applied to the picture, 1 by "
+                                 "default; stored unchecked.",
+                                 Unit::Fraction)},
     };
     return table;
 }

@@ -8,13 +8,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorMixBurn::CLASS_ID = "$$EffectColorMixBurn$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixBurn)
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixBurn, NodeFamily::ColorSelection, "Color burn",
+                         "Burns the colors of the picture darker by a set strength.")
 
 const OptionTable<SettingsEffectColorMixBurn>& SettingsEffectColorMixBurn::Options()
 {
     using S = SettingsEffectColorMixBurn;
     static const OptionTable<S> table{
-        {"strength", Set(&S::SetStrength, &S::GetStrength)},
+        {"strength",
+         Set(&S::SetStrength, &S::GetStrength)
+             .About("Strength",
+                    "How strongly the colors are burnt, 0 by default; stored unchecked.")},
     };
     return table;
 }

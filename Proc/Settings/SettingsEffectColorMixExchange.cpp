@@ -6,7 +6,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorMixExchange::CLASS_ID = "$$EffectColorMixExchange$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixExchange)
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixExchange, NodeFamily::ColorSelection,
+                         "Color exchange",
+                         "Exchanges the colors of the picture for a set color, scaled by an "
+                         "intensity.")
 
 namespace
 {
@@ -29,19 +32,35 @@ SettingsEffectColorMixExchange::Options()
     using T = OptionTable<R, S>;
     // The colour is replaced whenever anything is read, so its components are always written.
     static const T table{
-        {"intensity", T::OnTarget(Store(&S::m_intensity))},
-        {"red", T::Custom<int>([](R& r, std::string_view v) { r.red = v; },
-                               [](const S& s) { return s.m_color.r; })
-                    .Keeps<uint8_t>()
-                    .Always()},
-        {"green", T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
-                                 [](const S& s) { return s.m_color.g; })
-                      .Keeps<uint8_t>()
-                      .Always()},
-        {"blue", T::Custom<int>([](R& r, std::string_view v) { r.blue = v; },
-                                [](const S& s) { return s.m_color.b; })
-                     .Keeps<uint8_t>()
-                     .Always()},
+        {"intensity", T::OnTarget(Store(&S::m_intensity)
+                                      .About("Intensity",
+                                             "Share of the exchange color used: each of its "
+                                             "components is multiplied by this value.",
+                                             Unit::Fraction))},
+        {"red",
+         T::Custom<int>([](R& r, std::string_view v) { r.red = v; },
+                        [](const S& s) { return s.m_color.r; })
+             .Keeps<uint8_t>()
+             .Always()
+             .WhenAbsent(0)
+             .About("Exchange red", "Red of the exchange color, 0 to 255 in its low 8 bits; a "
+                                    "non-empty option string without it sets it to 0.")},
+        {"green",
+         T::Custom<int>([](R& r, std::string_view v) { r.green = v; },
+                        [](const S& s) { return s.m_color.g; })
+             .Keeps<uint8_t>()
+             .Always()
+             .WhenAbsent(0)
+             .About("Exchange green", "Green of the exchange color, 0 to 255 in its low 8 bits; a "
+                                      "non-empty option string without it sets it to 0.")},
+        {"blue",
+         T::Custom<int>([](R& r, std::string_view v) { r.blue = v; },
+                        [](const S& s) { return s.m_color.b; })
+             .Keeps<uint8_t>()
+             .Always()
+             .WhenAbsent(0)
+             .About("Exchange blue", "Blue of the exchange color, 0 to 255 in its low 8 bits; a "
+                                     "non-empty option string without it sets it to 0.")},
     };
     return table;
 }

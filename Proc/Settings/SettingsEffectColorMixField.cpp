@@ -6,6 +6,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorMixField::CLASS_ID = "$$EffectColorMixField$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixField)
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorMixField, NodeFamily::ColorSelection, "Color field",
+                         "Mixes the colors of the picture into fields, set by a threshold and a "
+                         "contrast.")
 
 } // namespace Korvel::Proc

@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectColorSelect::CLASS_ID = "$$EffectColorSelect$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectColorSelect)
+KORVEL_REGISTER_SETTINGS(SettingsEffectColorSelect, NodeFamily::ColorSelection, "Color select",
+                         "Selects the parts of the picture close to a chosen color, shaped by an "
+                         "angle, noise, harshness and transparency.")
 
 const OptionTable<SettingsEffectColorSelect::Reading, SettingsEffectColorSelect>&
 SettingsEffectColorSelect::Options()
@@ -19,10 +21,16 @@ SettingsEffectColorSelect::Options()
     static const T table{
         {"r", T::Custom<int>([](R& r, std::string_view v) { r.red = v; }, &S::m_colorRed)
                   .Keeps<uint8_t>()
-                  .Group(1)},
+                  .Group(1)
+                  .About("Selected red",
+                         "Red of the color to select, 0 to 255; the color changes only when red, "
+                         "green and blue are all given, each keeping its low 8 bits.")},
         {"g", T::Custom<int>([](R& r, std::string_view v) { r.green = v; }, &S::m_colorGreen)
                   .Keeps<uint8_t>()
-                  .Group(1)},
+                  .Group(1)
+                  .About("Selected green",
+                         "Green of the color to select, 0 to 255; the color changes only when "
+                         "red, green and blue are all given, each keeping its low 8 bits.")},
         {"b", T::Custom<int>(
                   [](R& r, std::string_view v)
                   {
@@ -35,12 +43,31 @@ SettingsEffectColorSelect::Options()
                   },
                   &S::m_colorBlue)
                   .Keeps<uint8_t>()
-                  .Group(1)},
-        {"angle", T::OnTarget(Store(&S::m_angle))},
-        {"noise", T::OnTarget(Store(&S::m_noise))},
-        {"harshness", T::OnTarget(Store(&S::m_harshness))},
-        {"transparency", T::OnTarget(Store(&S::m_transparency))},
-        {"intensity", T::OnTarget(Store(&S::m_intensity))},
+                  .Group(1)
+                  .About("Selected blue",
+                         "Blue of the color to select, 0 to 255; the color changes only when "
+                         "red, green and blue are all given, each keeping its low 8 bits.")},
+        {"angle",
+         T::OnTarget(Store(&S::m_angle)
+                         .About("Selection angle", "Angle that shapes the color selection, handed "
+                                                   "to the selection node as it is."))},
+        {"noise", T::OnTarget(Store(&S::m_noise)
+                                  .About("Noise", "Noise that shapes the color selection, handed "
+                                                  "to the selection node as it is."))},
+        {"harshness",
+         T::OnTarget(Store(&S::m_harshness)
+                         .About("Harshness", "How harshly the selection is cut off, handed to the "
+                                             "selection node as it is."))},
+        {"transparency",
+         T::OnTarget(
+             Store(&S::m_transparency)
+                 .About("Transparency",
+                        "Transparency of the selection, handed to the selection node as it is."))},
+        {"intensity", T::OnTarget(Store(&S::m_intensity)
+                                      .About("Intensity",
+                                             "Strength with which the selection is applied to the "
+                                             "picture, 1 by default; stored unchecked.",
+                                             Unit::Fraction))},
     };
     return table;
 }

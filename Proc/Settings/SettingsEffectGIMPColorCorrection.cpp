@@ -9,7 +9,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectGIMPColorCorrection::CLASS_ID = "EffectGIMPColorCorrection";
-KORVEL_REGISTER_SETTINGS(SettingsEffectGIMPColorCorrection)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectGIMPColorCorrection, NodeFamily::ChannelMixing, "Brightness and contrast",
+    "Corrects the brightness and the contrast of the picture, each from -1 to 1, "
+    "with 0 leaving it unchanged.")
 
 const std::string SettingsEffectGIMPColorCorrection::s_brightness = "brightness";
 const std::string SettingsEffectGIMPColorCorrection::s_contrast = "contrast";
@@ -20,8 +23,16 @@ const OptionTable<SettingsEffectGIMPColorCorrection>& SettingsEffectGIMPColorCor
 {
     using S = SettingsEffectGIMPColorCorrection;
     static const OptionTable<S> table{
-        {s_brightness, Set(&S::SetBrightness, &S::GetBrightness).Clamps(LEVEL_RANGE)},
-        {s_contrast, Set(&S::SetContrast, &S::GetContrast).Clamps(LEVEL_RANGE)},
+        {s_brightness,
+         Set(&S::SetBrightness, &S::GetBrightness)
+             .Clamps(LEVEL_RANGE)
+             .About("Brightness", "Lightens the picture above 0 and darkens it below, up to the "
+                                  "full amount at 1 and -1.")},
+        {s_contrast,
+         Set(&S::SetContrast, &S::GetContrast)
+             .Clamps(LEVEL_RANGE)
+             .About("Contrast", "Raises the contrast of the picture above 0 and lowers it below, "
+                                "up to the full amount at 1 and -1.")},
     };
     return table;
 }

@@ -10,7 +10,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectImageBlender::CLASS_ID = "$$BLEND$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectImageBlender)
+KORVEL_REGISTER_SETTINGS(SettingsEffectImageBlender, NodeFamily::Blending, "Image blender",
+                         "Blends an image over the picture at a set alpha and position.")
 
 namespace
 {
@@ -27,9 +28,16 @@ const OptionTable<SettingsEffectImageBlender>& SettingsEffectImageBlender::Optio
          Store(&S::m_alpha)
              .WritableIf([](const S& s) { return s.m_alphaMode == S::Straight; },
                          "Can't write a blender of premultiplied or other non-straight alpha: the "
-                         "option string has no key for the alpha mode")},
-        {"x", Store(&S::m_x)},
-        {"y", Store(&S::m_y)},
+                         "option string has no key for the alpha mode")
+             .About("Alpha",
+                    "Opacity of the blended image, handed to the blending node; 0 leaves the "
+                    "picture as it is.")},
+        {"x", Store(&S::m_x).About("X coordinate",
+                                   "Horizontal coordinate handed to the blending node, which "
+                                   "gives it its meaning; stored unchecked.")},
+        {"y", Store(&S::m_y).About("Y coordinate",
+                                   "Vertical coordinate handed to the blending node, which "
+                                   "gives it its meaning; stored unchecked.")},
     };
     return table;
 }

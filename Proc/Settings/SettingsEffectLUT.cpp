@@ -9,7 +9,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectLUT::CLASS_ID = "EffectLUT";
-KORVEL_REGISTER_SETTINGS(SettingsEffectLUT)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectLUT, NodeFamily::ColorSelection, "Lookup table",
+    "Maps every color of the picture through a three-dimensional lookup table, "
+    "which no option string can give.")
 
 bool SettingsEffectLUT::IsEqualTo(const Settings& other) const
 {

@@ -22,7 +22,9 @@ constexpr uint32_t kForces = 3;
 } // namespace
 
 const std::string SettingsEffectMagicEnhance::CLASS_ID = "$$MAGIC_ENHANCE$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectMagicEnhance)
+KORVEL_REGISTER_SETTINGS(SettingsEffectMagicEnhance, NodeFamily::AutoEnhance, "Magic enhance",
+                         "One-click enhancement whose tone, white balance and saturation are each "
+                         "set by hand or found from the picture's histograms.")
 
 bool SettingsEffectMagicEnhance::IsEqualTo(const Settings& other) const
 {

@@ -9,23 +9,49 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectPopArt::CLASS_ID = "EffectPopArt";
-KORVEL_REGISTER_SETTINGS(SettingsEffectPopArt)
+KORVEL_REGISTER_SETTINGS(SettingsEffectPopArt, NodeFamily::ColorSelection, "Pop art",
+                         "Tiles the picture into a grid of copies reduced to few color levels and "
+                         "recolored by saturation, hue, offset and scale.")
 
 const OptionTable<SettingsEffectPopArt>& SettingsEffectPopArt::Options()
 {
     using S = SettingsEffectPopArt;
     static const OptionTable<S> table{
-        {"saturation", Store(&S::m_saturation)},
-        {"hue", Store(&S::m_hue)},
-        {"offset", Store(&S::m_offset)},
-        {"scale", Store(&S::m_scale)},
-        {"levels", Store(&S::m_levels)},
-        {"nv", Store(&S::m_amountVertical)},
-        {"nh", Store(&S::m_amountHorizontal)},
+        {"saturation", Store(&S::m_saturation)
+                           .About("Saturation", "Saturation of the colors the tiles are given, "
+                                                "handed to the pop art node as it is.")},
+        {"hue",
+         Store(&S::m_hue).About(
+             "Hue", "Hue of the colors the tiles are given, handed to the pop art node as it is.")},
+        {"offset", Store(&S::m_offset)
+                       .About("Color offset", "Offset of the colors the tiles are given, handed "
+                                              "to the pop art node as it is.")},
+        {"scale",
+         Store(&S::m_scale)
+             .About(
+                 "Color scale",
+                 "Scale of the colors the tiles are given, handed to the pop art node as it is.")},
+        {"levels", Store(&S::m_levels)
+                       .About("Levels", "Number of color levels, scaled by the intensity; fewer "
+                                        "than two after scaling give one level.")},
+        {"nv", Store(&S::m_amountVertical)
+                   .About("Tiles down",
+                          "Number of tiles in the vertical direction of the pop art tiling.")},
+        {"nh", Store(&S::m_amountHorizontal)
+                   .About("Tiles across",
+                          "Number of tiles in the horizontal direction of the pop art tiling.")},
         // Unlike the library's usual flags, on only for exactly 1 (2 is off).
-        {"invert", Flag(&S::m_invert, 1, true)}, // on only for exactly 1
-        {"resize", Store(&S::m_resize)},
-        {"intensity", Store(&S::m_intensity)},
+        {"invert", Flag(&S::m_invert, 1, true)
+                       .About("Invert", "Inverts the colors of the tiles; only the value 1 turns "
+                                        "it on, any other value off.")}, // on only for exactly 1
+        {"resize", Store(&S::m_resize)
+                       .About("Resize", "Resize setting handed to the pop art node, which "
+                                        "interprets it; stored unchecked.")},
+        {"intensity", Store(&S::m_intensity)
+                          .About("Intensity",
+                                 "Strength of the effect, 1 by default; it also scales the number "
+                                 "of color levels.",
+                                 Unit::Fraction)},
     };
     return table;
 }

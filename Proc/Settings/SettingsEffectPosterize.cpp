@@ -9,7 +9,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectPosterize::CLASS_ID = "EFFECT_POSTERIZE";
-KORVEL_REGISTER_SETTINGS(SettingsEffectPosterize)
+KORVEL_REGISTER_SETTINGS(SettingsEffectPosterize, NodeFamily::ColorSelection, "Posterize",
+                         "Reduces the picture to a small number of colors, at a set intensity.")
 
 const OptionTable<SettingsEffectPosterize>& SettingsEffectPosterize::Options()
 {
@@ -20,8 +21,14 @@ const OptionTable<SettingsEffectPosterize>& SettingsEffectPosterize::Options()
          Set(&S::SetColorsNumber, &S::GetColorsNumber)
              .WritableIf([](const S& s) { return !s.m_flag && s.m_value == 0; },
                          "Can't write a posterize effect with a flag or a value set: the option "
-                         "string has no key for them")},
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)},
+                         "string has no key for them")
+             .About("Number of colors", "How many colors the picture is reduced to; 0 or less "
+                                        "leaves the picture as it is.")},
+        {"intensity",
+         Set(&S::SetIntensity, &S::GetIntensity)
+             .About("Intensity",
+                    "Strength of the posterization, 1 by default; 0 leaves the picture as it is.",
+                    Unit::Fraction)},
     };
     return table;
 }

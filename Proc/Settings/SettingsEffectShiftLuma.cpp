@@ -8,14 +8,23 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectShiftLuma::CLASS_ID = "EffectShiftLuma";
-KORVEL_REGISTER_SETTINGS(SettingsEffectShiftLuma)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectShiftLuma, NodeFamily::ChannelMixing, "Shadows and highlights luma shift",
+    "Moves the brightness of the shadows and of the highlights of the picture by "
+    "separate amounts.")
 
 const OptionTable<SettingsEffectShiftLuma>& SettingsEffectShiftLuma::Options()
 {
     using S = SettingsEffectShiftLuma;
     static const OptionTable<S> table{
-        {"shadows", Set(&S::SetShadowsShift, &S::GetShadowsShift)},
-        {"highlights", Set(&S::SetHighlightsShift, &S::GetHighlightsShift)},
+        {"shadows",
+         Set(&S::SetShadowsShift, &S::GetShadowsShift)
+             .About("Shadows shift", "Amount by which the luma of the shadows is moved, 0 leaving "
+                                     "them; stored as read, without a range.")},
+        {"highlights",
+         Set(&S::SetHighlightsShift, &S::GetHighlightsShift)
+             .About("Highlights shift", "Amount by which the luma of the highlights is moved, 0 "
+                                        "leaving them; stored as read, without a range.")},
     };
     return table;
 }

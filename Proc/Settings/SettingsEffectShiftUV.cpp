@@ -11,7 +11,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectShiftUV::CLASS_ID = "EffectShiftUV";
-KORVEL_REGISTER_SETTINGS(SettingsEffectShiftUV)
+KORVEL_REGISTER_SETTINGS(SettingsEffectShiftUV, NodeFamily::ChannelMixing, "Chroma shift",
+                         "Moves the colors of the whole picture along the blue-red and the "
+                         "magenta-green axes.")
 
 namespace
 {
@@ -33,8 +35,14 @@ const OptionTable<SettingsEffectShiftUV>& SettingsEffectShiftUV::Options()
 {
     using S = SettingsEffectShiftUV;
     static const OptionTable<S> table{
-        {"shiftBR", Set(&S::SetShiftBlueRed, &S::GetShiftBlueRed)},
-        {"shiftMG", Set(&S::SetShiftMagentaGreen, &S::GetShiftMagentaGreen)},
+        {"shiftBR", Set(&S::SetShiftBlueRed, &S::GetShiftBlueRed)
+                        .About("Blue-red shift",
+                               "Shift of the colors along the blue-red axis, 1 being the whole "
+                               "8-bit range; 0 leaves them.")},
+        {"shiftMG", Set(&S::SetShiftMagentaGreen, &S::GetShiftMagentaGreen)
+                        .About("Magenta-green shift",
+                               "Shift of the colors along the magenta-green axis, 1 being the "
+                               "whole 8-bit range; 0 leaves them.")},
     };
     return table;
 }
