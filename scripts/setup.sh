@@ -8,6 +8,7 @@ as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(build-essential cmake ninja-build pkg-config git
           libboost-dev libboost-stacktrace-dev libunwind-dev libgoogle-glog-dev libgtest-dev libgmock-dev
           libbenchmark-dev libavutil-dev locales
+          nlohmann-json3-dev python3-jsonschema  # the JSON output, and its schema check
           librsvg2-bin libpng-dev libxml2-utils)  # the draw command's tests: render, read, parse
 if [ "${KORVEL_WITH_FUZZ:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)

@@ -143,7 +143,7 @@ TEST(DescribeCommand, RangesShowOpenAndClosedEndsInTheKeysPrecision)
 {
     using Korvel::Proc::KeyRange;
     using Korvel::Proc::ValueKind;
-    using Korvel::Tools::RangeText;
+    using Korvel::Proc::RangeText;
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(RangeText(KeyRange{0.01f, 2000, true, true, false}, ValueKind::Float),
               "[0.01, 2000] rejects");

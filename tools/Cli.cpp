@@ -1,12 +1,15 @@
 #include "Cli.h"
 #include "Draw.h"
+#include "Json.h"
 #include "Reference.h"
 
 #include <Core/Utils/Printable.h>
 #include <Exception/Exception.h>
+#include <Proc/Settings/OptionCheck.h>
 #include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Version.h>
 
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
@@ -30,17 +33,100 @@ namespace
 using Core::Utils::Printable;
 using Proc::Registry;
 
-constexpr const char* kUsage = "usage: korvel-settings list\n"
-                               "       korvel-settings keys ID\n"
-                               "       korvel-settings check ID OPTIONS\n"
-                               "       korvel-settings check --file NODES.tsv|-\n"
-                               "       korvel-settings write ID OPTIONS [--full]\n"
-                               "       korvel-settings describe ID\n"
-                               "       korvel-settings describe --all --markdown\n"
-                               "       korvel-settings draw '$$RESIZE$$' OPTIONS"
-                               " --input WxH[:NUM:DEN] [--crop LEFT,RIGHT,TOP,BOTTOM]\n"
-                               "       korvel-settings draw '$$FILTER_CUT_CONTROLLER$$'"
-                               " --marks FILE|- --duration D\n";
+// The commands, as --help, the usage and the man page give them.
+struct CommandText
+{
+    const char* name;
+    const char* synopsis;
+    const char* summary;
+};
+
+constexpr CommandText kCommands[] = {
+    {"list", "list [--json]",
+     "Lists every identifier the library knows with its class; identifier-only nodes (listed, but "
+     "with no settings here) are marked."},
+    {"keys", "keys ID", "Prints the keys of ID's option string, in the order they are applied."},
+    {"check", "check ID OPTIONS",
+     "Reads OPTIONS into a new ID node and prints one line: \"ok\", \"ok empty\" (the node "
+     "would change nothing), or what failed, with the key, its value and what the key takes."},
+    {"check", "check --file NODES.tsv|-",
+     "Checks every line \"ID<TAB>OPTIONS\" of a file, or of the standard input for '-'; lines "
+     "that are empty or begin with '#' are skipped."},
+    {"write", "write ID OPTIONS [--full]",
+     "Reads OPTIONS into a new ID node and prints what the node got as an option string: the keys "
+     "that differ from a default node, or every key with --full (what a host stores)."},
+    {"describe", "describe ID [--json]",
+     "Describes ID: its family, label and meaning, and each key's kind, default, ranges, label, "
+     "unit, meaning and values."},
+    {"describe", "describe --all --markdown|--json",
+     "Describes every node, as the Markdown reference or as JSON (docs/nodes.schema.json)."},
+    {"draw", "draw '$$RESIZE$$' OPTIONS --input WxH[:NUM:DEN] [--crop LEFT,RIGHT,TOP,BOTTOM]",
+     "Draws, as SVG, what the resizer with OPTIONS makes of an input frame."},
+    {"draw", "draw '$$FILTER_CUT_CONTROLLER$$' --marks FILE|- --duration D",
+     "Draws, as SVG, a cut list read from marks \"BEGIN END\" per line, over a duration D."},
+};
+
+std::string Usage()
+{
+    std::string usage;
+    for (const CommandText& command : kCommands)
+        usage += std::string(usage.empty() ? "usage: " : "       ") + "korvel-settings " +
+                 command.synopsis + "\n";
+    usage += "       korvel-settings --help | --version\n";
+    return usage;
+}
+
+constexpr const char* kAbout =
+    "korvel-settings reads, checks, writes and describes the option strings of the nodes of the "
+    "processing pipeline, one node (an identifier and its option string) at a time.";
+constexpr const char* kStatuses =
+    "0 on success; 1 when a node was refused or a check failed; 2 on a usage error, or when an "
+    "input could not be read or the output could not be written.";
+
+std::string Help()
+{
+    std::string help = Usage() + "\n" + kAbout + "\n\ncommands:\n";
+    for (const CommandText& command : kCommands)
+        help += std::string("  ") + command.synopsis + "\n      " + command.summary + "\n";
+    help += "  --help, -h\n      Prints this help.\n  --version\n      Prints the version.\n";
+    help += std::string("\nexit status: ") + kStatuses + "\n";
+    return help;
+}
+
+// The man page, in roff, from the same texts.
+std::string ManPage()
+{
+    const auto escape = [](const std::string& text)
+    {
+        std::string out;
+        for (const char c : text)
+        {
+            if (c == '\\')
+                out += "\\e";
+            else if (c == '-')
+                out += "\\-";
+            else
+                out += c;
+        }
+        // A line beginning with '.' or '\'' would be a request.
+        if (!out.empty() && (out[0] == '.' || out[0] == '\''))
+            out = "\\&" + out;
+        return out;
+    };
+    std::string man = std::string(".TH KORVEL-SETTINGS 1 \"\" \"korvel-settings ") +
+                      Proc::LibraryVersion() + "\" \"User Commands\"\n";
+    man += ".SH NAME\nkorvel\\-settings \\- read, check, write and describe node option strings\n";
+    man += ".SH SYNOPSIS\n";
+    for (const CommandText& command : kCommands)
+        man += ".B korvel\\-settings\n" + escape(command.synopsis) + "\n.br\n";
+    man += ".B korvel\\-settings\n\\-\\-help | \\-\\-version\n";
+    man += ".SH DESCRIPTION\n" + escape(kAbout) + "\n.SH COMMANDS\n";
+    for (const CommandText& command : kCommands)
+        man += ".TP\n.B " + escape(command.synopsis) + "\n" + escape(command.summary) + "\n";
+    man += ".TP\n.B \\-\\-help, \\-h\nPrints the help.\n.TP\n.B \\-\\-version\nPrints the version.\n";
+    man += ".SH EXIT STATUS\n" + escape(kStatuses) + "\n";
+    return man;
+}
 
 // The longest line of a node list that is read, its line end not counted. A longer line is
 // skipped to its end and reported, so no input makes the tool hold more than this.
@@ -173,53 +259,33 @@ LineReader::Status LineReader::Next(std::string& line)
     return tooLong ? Status::TooLong : Status::Line;
 }
 
-std::string TypeName(const std::exception& e)
-{
-    if (dynamic_cast<const Proc::SettingsException*>(&e))
-        return "SettingsException";
-    if (dynamic_cast<const Proc::EffectException*>(&e))
-        return "EffectException";
-    if (dynamic_cast<const Proc::AnalyzerException*>(&e))
-        return "AnalyzerException";
-    if (dynamic_cast<const Proc::ProcException*>(&e))
-        return "ProcException";
-    if (dynamic_cast<const Korvel::Exception*>(&e))
-        return "Korvel::Exception";
-    if (dynamic_cast<const std::invalid_argument*>(&e))
-        return "std::invalid_argument";
-    if (dynamic_cast<const std::out_of_range*>(&e))
-        return "std::out_of_range";
-    if (dynamic_cast<const std::logic_error*>(&e))
-        return "std::logic_error";
-    if (dynamic_cast<const std::bad_cast*>(&e))
-        return "std::bad_cast";
-    return "std::exception";
-}
-
 // "TYPE: description (at FUNCTION, FILE:LINE)", printable: a description or message may echo
 // the input.
 std::string Describe(const std::exception& e)
 {
-    std::string text = TypeName(e) + ": ";
-    const auto* boostInfo = dynamic_cast<const boost::exception*>(&e);
-    const std::string* description =
-        boostInfo ? boost::get_error_info<Korvel::ErrorDescription>(*boostInfo) : nullptr;
-    if (description != nullptr)
-        text += *description;
+    std::string text = Proc::ExceptionTypeName(e) + ": " + Proc::ExceptionDescription(e);
+    const std::string location = Proc::ExceptionLocation(e);
+    if (!location.empty())
+        text += " (at " + location + ")";
+    return Printable(text);
+}
+
+// One check's line: "ok", "ok empty", "KEY = 'VALUE': REASON (TYPE: DESCRIPTION)" where the
+// failure was traced to a key, else "TYPE: DESCRIPTION (at FUNCTION, FILE:LINE)".
+std::string CheckLine(const Proc::OptionCheck& check)
+{
+    if (check.ok)
+        return check.empty ? "ok empty" : "ok";
+    std::string text;
+    if (check.key)
+        text = (check.key->empty() ? std::string("(leading)") : *check.key) + " = '" +
+               check.value + "': " + check.reason + " (" + check.type + ": " + check.description +
+               ")";
     else
     {
-        // A contract violation carries its call stack after the first line; keep the message.
-        const std::string what = e.what();
-        text += what.substr(0, what.find('\n'));
-    }
-    if (boostInfo != nullptr)
-    {
-        const char* const* function = boost::get_error_info<boost::throw_function>(*boostInfo);
-        const char* const* file = boost::get_error_info<boost::throw_file>(*boostInfo);
-        const int* line = boost::get_error_info<boost::throw_line>(*boostInfo);
-        if (function != nullptr && file != nullptr && line != nullptr)
-            text +=
-                std::string(" (at ") + *function + ", " + *file + ":" + std::to_string(*line) + ")";
+        text = check.type + ": " + check.description;
+        if (!check.location.empty())
+            text += " (at " + check.location + ")";
     }
     return Printable(text);
 }
@@ -257,7 +323,20 @@ std::unique_ptr<Proc::Settings> Read(const std::string& id, const std::string& o
 
 bool Check(const std::string& id, const std::string& options, std::string& result)
 {
-    return Read(id, options, result) != nullptr;
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr)
+    {
+        result = "unknown identifier '" + id + "'";
+        return false;
+    }
+    if (entry->IdentifierOnly())
+    {
+        result = "'" + id + "' is identifier-only: it has no settings to check";
+        return false;
+    }
+    const Proc::OptionCheck check = Proc::CheckOptions(id, options);
+    result = CheckLine(check);
+    return check.ok;
 }
 
 int List(std::ostream& out)
@@ -367,26 +446,87 @@ int Write(const std::string& id, const std::string& options, Proc::WriteForm for
     return 0;
 }
 
-int DescribeKeys(const std::string& id, std::ostream& out, std::ostream& err)
+int DescribeKeys(const std::string& id, bool json, std::ostream& out, std::ostream& err)
 {
-    const Registry::Entry* entry = Registry::Find(id);
-    if (entry == nullptr)
+    if (Registry::Find(id) == nullptr)
     {
         err << "korvel-settings: unknown identifier '" << Printable(id) << "'\n";
         return 1;
     }
-    PrintKeys(id, out);
+    if (json)
+        PrintNodeJson(id, out);
+    else
+        PrintKeys(id, out);
     return 0;
 }
 
+} // namespace
+
+namespace
+{
+// A usage error: what was wrong, then the usage, on the error stream.
+int UsageError(const std::string& what, std::ostream& err)
+{
+    err << "korvel-settings: " << Printable(what) << "\n" << Usage();
+    return 2;
+}
+
+bool IsCommand(const std::string& name)
+{
+    for (const CommandText& command : kCommands)
+    {
+        if (name == command.name)
+            return true;
+    }
+    return false;
+}
+
+// Why the arguments of a known command do not fit it.
+int WrongArguments(const std::vector<std::string>& args, std::ostream& err)
+{
+    static const std::vector<std::string> kFlags{"--json", "--all", "--markdown", "--file",
+                                                 "--full", "--input", "--crop", "--marks",
+                                                 "--duration"};
+    for (std::size_t i = 1; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        if (arg.size() > 2 && arg.compare(0, 2, "--") == 0 &&
+            std::find(kFlags.begin(), kFlags.end(), arg) == kFlags.end())
+            return UsageError("unknown option '" + arg + "' for '" + args[0] + "'", err);
+    }
+    return UsageError("wrong arguments for '" + args[0] + "'", err);
+}
 } // namespace
 
 // The commands; RunCli adds the check of the output.
 static int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                     std::ostream& err)
 {
+    if (args.empty())
+        return UsageError("no command given", err);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
+    {
+        out << Help();
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version")
+    {
+        out << "korvel-settings " << Proc::LibraryVersion() << '\n';
+        return 0;
+    }
+    // The man page is generated from the help's texts when the tool is built.
+    if (args.size() == 1 && args[0] == "--man")
+    {
+        out << ManPage();
+        return 0;
+    }
     if (args.size() == 1 && args[0] == "list")
         return List(out);
+    if (args.size() == 2 && args[0] == "list" && args[1] == "--json")
+    {
+        PrintListJson(out);
+        return 0;
+    }
     if (args.size() == 2 && args[0] == "keys")
         return Keys(args[1], out, err);
     if (args.size() == 3 && args[0] == "check" && args[1] == "--file")
@@ -409,19 +549,28 @@ static int Dispatch(const std::vector<std::string>& args, std::istream& in, std:
         PrintReference(out);
         return 0;
     }
-    if (args.size() == 2 && args[0] == "describe")
-        return DescribeKeys(args[1], out, err);
+    if (args.size() == 3 && args[0] == "describe" && args[1] == "--all" && args[2] == "--json")
+    {
+        PrintAllJson(out);
+        return 0;
+    }
+    if ((args.size() == 2 || (args.size() == 3 && args[2] == "--json")) && args[0] == "describe" &&
+        args[1].compare(0, 2, "--") != 0)
+        return DescribeKeys(args[1], args.size() == 3, out, err);
     if (const std::optional<int> status = RunDraw(args, in, out, err, Describe))
         return *status;
-    if (args.size() == 3 && args[0] == "check")
+    if (args.size() == 3 && args[0] == "check" && args[1].compare(0, 2, "--") != 0)
     {
         std::string result;
         const bool ok = Check(args[1], args[2], result);
-        out << Printable(result) << '\n';
+        out << result << '\n';
         return ok ? 0 : 1;
     }
-    err << kUsage;
-    return 2;
+    if (!IsCommand(args[0]))
+        return UsageError(args[0].compare(0, 1, "-") == 0 ? "unknown option '" + args[0] + "'"
+                                                          : "unknown command '" + args[0] + "'",
+                          err);
+    return WrongArguments(args, err);
 }
 
 namespace

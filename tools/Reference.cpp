@@ -17,39 +17,6 @@ namespace
 using Proc::KeyDescription;
 using Proc::ValueKind;
 
-bool IsInteger(ValueKind kind)
-{
-    return kind == ValueKind::Integer || kind == ValueKind::Unsigned ||
-           kind == ValueKind::Enumeration || kind == ValueKind::Boolean;
-}
-
-// An end of a range: an integer kind's exactly, a float's in single precision; infinities read
-// as "inf".
-std::string EndText(double value, std::optional<std::int64_t> integer,
-                    std::optional<std::uint64_t> unsignedEnd, ValueKind kind)
-{
-    std::string out;
-    if (IsInteger(kind))
-    {
-        if (unsignedEnd)
-            Proc::AppendValue(out, static_cast<unsigned long long>(*unsignedEnd));
-        else if (integer)
-            Proc::AppendValue(out, static_cast<long long>(*integer));
-        else if (std::isinf(value))
-            out = value < 0 ? "-inf" : "inf";
-        else
-            Proc::AppendValue(out, static_cast<long long>(value));
-        return out;
-    }
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
-    if (kind == ValueKind::Float)
-        Proc::AppendValue(out, static_cast<float>(value));
-    else
-        Proc::AppendValue(out, value);
-    return out;
-}
-
 // The kind, with an integer's width: the bits it is read in and, where fewer, the low bits kept.
 std::string KindText(const KeyDescription& key)
 {
@@ -80,7 +47,7 @@ std::string RangesText(const KeyDescription& key)
 {
     std::string text;
     for (const Proc::KeyRange& range : key.ranges)
-        text += (text.empty() ? "" : ", ") + RangeText(range, key.kind);
+        text += (text.empty() ? "" : ", ") + Proc::RangeText(range, key.kind);
     for (const auto& [value, meaning] : key.meanings)
         text += (text.empty() ? "" : "; ") + value + " means " + meaning;
     if (!key.rule.empty())
@@ -127,22 +94,6 @@ std::string Cell(const std::string& text)
 
 } // namespace
 
-std::string RangeText(const Proc::KeyRange& range, ValueKind kind)
-{
-    const std::string low = EndText(range.low, range.lowInteger, range.lowUnsigned, kind);
-    const std::string high = EndText(range.high, range.highInteger, range.highUnsigned, kind);
-    std::string action = " rejects";
-    if (range.clamps)
-        action = " clamps";
-    else if (range.ignores)
-        action = " ignores";
-    else if (range.replacement)
-        action = " replaces by " + EndText(*range.replacement, std::nullopt, std::nullopt, kind);
-    else if (range.period)
-        action = " wraps by " + EndText(*range.period, std::nullopt, std::nullopt, kind);
-    return std::string(range.lowIncluded ? "[" : "(") + low + ", " + high +
-           (range.highIncluded ? "]" : ")") + action;
-}
 
 namespace
 {

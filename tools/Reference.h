@@ -16,8 +16,5 @@ void PrintKeys(const std::string& id, std::ostream& out);
 // identifier-only nodes and classes without an option string are marked.
 void PrintReference(std::ostream& out);
 
-// "[0, 64] rejects", "(0, inf) rejects", "[0.015625, inf) clamps"; the ends in the key's own
-// precision.
-std::string RangeText(const Proc::KeyRange& range, Proc::ValueKind kind);
 
 } // namespace Korvel::Tools

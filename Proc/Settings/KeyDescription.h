@@ -112,6 +112,10 @@ struct KeyRange
     std::optional<std::uint64_t> highUnsigned = std::nullopt;
 };
 
+// "[0, 64] rejects", "(0, inf) rejects", "[0.015625, inf] clamps", "[0, 359] wraps by 360": the
+// ends in the key's own precision, integer ends exactly.
+KORVEL_SETTINGS_EXPORT std::string RangeText(const KeyRange& range, ValueKind kind);
+
 struct KeyDescription
 {
     std::string key; // empty for the leading piece without a key (a frame size)

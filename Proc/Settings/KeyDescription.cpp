@@ -1,0 +1,134 @@
+#include <Proc/Settings/KeyDescription.h>
+
+#include <Proc/Settings/ValueText.h>
+
+#include <cmath>
+
+namespace Korvel::Proc
+{
+namespace
+{
+
+bool IsInteger(ValueKind kind)
+{
+    return kind == ValueKind::Integer || kind == ValueKind::Unsigned ||
+           kind == ValueKind::Enumeration || kind == ValueKind::Boolean;
+}
+
+// An end of a range: an integer kind's exactly, a float's in single precision; infinities read
+// as "inf".
+std::string EndText(double value, std::optional<std::int64_t> integer,
+                    std::optional<std::uint64_t> unsignedEnd, ValueKind kind)
+{
+    std::string out;
+    if (IsInteger(kind))
+    {
+        if (unsignedEnd)
+            AppendValue(out, static_cast<unsigned long long>(*unsignedEnd));
+        else if (integer)
+            AppendValue(out, static_cast<long long>(*integer));
+        else if (std::isinf(value))
+            out = value < 0 ? "-inf" : "inf";
+        else
+            AppendValue(out, static_cast<long long>(value));
+        return out;
+    }
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    if (kind == ValueKind::Float)
+        AppendValue(out, static_cast<float>(value));
+    else
+        AppendValue(out, value);
+    return out;
+}
+
+} // namespace
+
+const char* UnitName(Unit unit)
+{
+    switch (unit)
+    {
+    case Unit::None:
+        return "";
+    case Unit::Decibels:
+        return "dB";
+    case Unit::Milliseconds:
+        return "ms";
+    case Unit::Seconds:
+        return "s";
+    case Unit::Hertz:
+        return "Hz";
+    case Unit::Percent:
+        return "%";
+    case Unit::Fraction:
+        return "fraction";
+    case Unit::Factor:
+        return "factor";
+    case Unit::Degrees:
+        return "degrees";
+    case Unit::Radians:
+        return "radians";
+    case Unit::Pixels:
+        return "pixels";
+    case Unit::Frames:
+        return "frames";
+    case Unit::Samples:
+        return "samples";
+    case Unit::TimeUnits:
+        return "time units";
+    case Unit::Semitones:
+        return "semitones";
+    case Unit::Cents:
+        return "cents";
+    case Unit::FramesPerSecond:
+        return "fps";
+    case Unit::BeatsPerMinute:
+        return "BPM";
+    case Unit::Kelvin:
+        return "K";
+    case Unit::FrameWidths:
+        return "frame widths";
+    case Unit::FrameHeights:
+        return "frame heights";
+    case Unit::FrameSizes:
+        return "frame sizes";
+    }
+    return "";
+}
+
+const char* UnlistedName(Unlisted unlisted)
+{
+    switch (unlisted)
+    {
+    case Unlisted::Rejected:
+        return "rejected";
+    case Unlisted::Clamped:
+        return "clamped";
+    case Unlisted::Ignored:
+        return "ignored";
+    case Unlisted::Replaced:
+        return "replaced";
+    case Unlisted::Stored:
+        return "stored unchecked";
+    }
+    return "";
+}
+
+std::string RangeText(const KeyRange& range, ValueKind kind)
+{
+    const std::string low = EndText(range.low, range.lowInteger, range.lowUnsigned, kind);
+    const std::string high = EndText(range.high, range.highInteger, range.highUnsigned, kind);
+    std::string action = " rejects";
+    if (range.clamps)
+        action = " clamps";
+    else if (range.ignores)
+        action = " ignores";
+    else if (range.replacement)
+        action = " replaces by " + EndText(*range.replacement, std::nullopt, std::nullopt, kind);
+    else if (range.period)
+        action = " wraps by " + EndText(*range.period, std::nullopt, std::nullopt, kind);
+    return std::string(range.lowIncluded ? "[" : "(") + low + ", " + high +
+           (range.highIncluded ? "]" : ")") + action;
+}
+
+} // namespace Korvel::Proc
