@@ -19,8 +19,8 @@ const OptionTable<SettingsEffectFindEdges>& SettingsEffectFindEdges::Options()
              .About("Blend",
                     "How much of the edge image is mixed into the picture, stored as given.")},
         {"sensibility", Store(&S::m_sensibility)
-                            .About("Sensitivity", "How readily a change of brightness counts as an "
-                                                  "edge: larger values find fainter edges.")},
+                            .About("Sensitivity", "How readily the node counts a change in the "
+                                                  "picture as an edge, stored as given.")},
         {"type", Store(&S::m_type) // any integer code, unchecked
                      .Choices({{S::Sobel, "sobel"}, {S::Laplacian, "laplacian"}})
                      .About("Edge operator", "Which operator finds the edges: the first-derivative "

@@ -19,16 +19,16 @@ const OptionTable<SettingsEffectGlitchSecurityCam>& SettingsEffectGlitchSecurity
                           .Rejects(INTENSITY_RANGE)
                           .About("Intensity", "Strength of the security camera look; larger values "
                                               "show it more, and negative values are rejected.")},
-        {"randDist",
-         Set(&S::SetRandDistortion, &S::GetRandDistortion)
-             .Rejects(RAND_DISTORTION_RANGE)
-             .About("Random distortion",
-                    "Amount of distortion that changes at random over time, from 0 (none) to 3.")},
+        {"randDist", Set(&S::SetRandDistortion, &S::GetRandDistortion)
+                         .Rejects(RAND_DISTORTION_RANGE)
+                         .About("Random distortion",
+                                "Amount of random distortion of the picture, from 0 (none) to 3.")},
         {"constDist",
          Set(&S::SetConstDistortion, &S::GetConstDistortion)
              .Rejects(CONST_DISTORTION_RANGE)
-             .About("Steady distortion",
-                    "Amount of distortion that stays constant over time, from 0 (none) to 0.5.")},
+             .About(
+                 "Steady distortion",
+                 "Amount of steady, unchanging distortion of the picture, from 0 (none) to 0.5.")},
     };
     return table;
 }

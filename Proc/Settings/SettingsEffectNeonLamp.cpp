@@ -89,6 +89,8 @@ const OptionTable<SettingsEffectNeonLamp::Reading, SettingsEffectNeonLamp>&
 SettingsEffectNeonLamp::Options()
 {
     static const T table{
+        // TODO(lead): r, g and b are found by the same digits-and-signs search as the intensity
+        // ("r=+5" counts as absent), but a Custom integer row cannot say it is plain-number.
         {"r", Component(&R::r, &Color::r)
                   .About("Red", "Red component, 0 to 255, of the lamp's colour; the colour changes "
                                 "only when red, green and blue are all given.")},
