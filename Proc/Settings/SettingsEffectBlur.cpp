@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectBlur::CLASS_ID = "EFFECT_BLUR";
-KORVEL_REGISTER_SETTINGS(SettingsEffectBlur)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectBlur, NodeFamily::BlurSharpen, "Blur",
+    "Blurs the frame by an algorithm chosen when the settings are made; it reads no option string.")
 
 bool SettingsEffectBlur::IsEqualTo(const Settings& other) const
 {

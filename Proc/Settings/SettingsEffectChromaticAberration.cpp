@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectChromaticAberration::CLASS_ID = "EffectChromaticAberration";
-KORVEL_REGISTER_SETTINGS(SettingsEffectChromaticAberration)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectChromaticAberration, NodeFamily::LightParticles, "Chromatic aberration",
+    "Splits the colour channels of the frame apart at the edges, as a cheap lens does.")
 
 const OptionTable<SettingsEffectChromaticAberration>& SettingsEffectChromaticAberration::Options()
 {
     using S = SettingsEffectChromaticAberration;
     static const OptionTable<S> table{
-        {"intensity", Store(&S::m_intensity)},
+        {"intensity",
+         Store(&S::m_intensity)
+             .About("Intensity", "How far the colour channels are pushed apart, stored as given.")},
     };
     return table;
 }

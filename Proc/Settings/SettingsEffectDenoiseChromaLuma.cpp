@@ -8,7 +8,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectDenoiseChromaLuma::CLASS_ID = "EFFECT_DENOISE_CHROMA_LUMA";
-KORVEL_REGISTER_SETTINGS(SettingsEffectDenoiseChromaLuma)
+KORVEL_REGISTER_SETTINGS(SettingsEffectDenoiseChromaLuma, NodeFamily::NoiseDenoise,
+                         "Luma and chroma denoise",
+                         "Removes noise across space and time, with separate spatial and temporal "
+                         "strengths for brightness and colour.")
 
 namespace
 {

@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectDenoiseDCT::CLASS_ID = "EFFECT_DENOISE_DCT";
-KORVEL_REGISTER_SETTINGS(SettingsEffectDenoiseDCT)
+KORVEL_REGISTER_SETTINGS(SettingsEffectDenoiseDCT, NodeFamily::NoiseDenoise, "DCT denoise",
+                         "Removes noise by filtering overlapping square blocks of the frame in the "
+                         "frequency domain, with a chosen noise strength.")
 
 bool SettingsEffectDenoiseDCT::IsEqualTo(const Settings& other) const
 {

@@ -7,7 +7,10 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectDenoiseOvercompleteWavelet::CLASS_ID =
     "EFFECT_DENOISE_OVERCOMPLETE_WAVELET";
-KORVEL_REGISTER_SETTINGS(SettingsEffectDenoiseOvercompleteWavelet)
+KORVEL_REGISTER_SETTINGS(SettingsEffectDenoiseOvercompleteWavelet, NodeFamily::NoiseDenoise,
+                         "Wavelet denoise",
+                         "Removes noise with an overcomplete wavelet transform, to a chosen depth "
+                         "and with separate strengths for brightness and colour.")
 
 bool SettingsEffectDenoiseOvercompleteWavelet::IsEqualTo(const Settings& other) const
 {

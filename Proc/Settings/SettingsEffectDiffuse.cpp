@@ -6,15 +6,22 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectDiffuse::CLASS_ID = "$$EffectDiffuse$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectDiffuse)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectDiffuse, NodeFamily::Artistic, "Diffuse",
+    "Scatters pixels of the frame to nearby places at random, for a grainy, frosted-glass look.")
 
 const OptionTable<SettingsEffectDiffuse>& SettingsEffectDiffuse::Options()
 {
     using S = SettingsEffectDiffuse;
     static const OptionTable<S> table{
-        {"level", Store(&S::m_level)},
-        {"probability", Store(&S::m_probability)},
-        {"intensity", Store(&S::m_intensity)},
+        {"level", Store(&S::m_level)
+                      .About("Diffusion level", "How far pixels are scattered from their places: "
+                                                "larger values give a rougher look.")},
+        {"probability",
+         Store(&S::m_probability)
+             .About("Probability", "How likely each pixel is to be scattered, stored as given.")},
+        {"intensity",
+         Store(&S::m_intensity).About("Intensity", "Strength of the diffusion, stored as given.")},
     };
     return table;
 }

@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectEdgeDetect::CLASS_ID = "EFFECT_EDGE_DETECT";
-KORVEL_REGISTER_SETTINGS(SettingsEffectEdgeDetect)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectEdgeDetect, NodeFamily::Artistic, "Edge detect",
+    "Shows the edges found in the frame; the library holds its identifier and its comparison only.")
 
 bool SettingsEffectEdgeDetect::IsEqualTo(const Settings& other) const
 {

@@ -9,7 +9,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectFlyingObjects::CLASS_ID = "EFFECT_FLYING_OBJECTS";
-KORVEL_REGISTER_SETTINGS(SettingsEffectFlyingObjects)
+KORVEL_REGISTER_SETTINGS(SettingsEffectFlyingObjects, NodeFamily::LightParticles, "Flying objects",
+                         "Sends a swarm of copies of one image drifting across the frame, each "
+                         "turning and swinging, and re-entering on the far side.")
 
 namespace
 {
@@ -43,19 +45,57 @@ SettingsEffectFlyingObjects::Options()
                       r.target.SetObjectsCount(count < 0 ? 0 : static_cast<std::size_t>(count));
                   },
                   &S::m_objectsCount)
-                  .Clamps(OBJECTS_COUNT_RANGE)},
-        {"s", Through<double>(&S::SetScale, &S::m_scale).Clamps(SCALE_RANGE)},
-        {"d", Through<int>(&S::SetMoveDirection, &S::m_moveDirection).Wraps(ANGLE_RANGE, TURN)},
-        {"v", Through<double>(&S::SetMoveSpeed, &S::m_moveSpeed).Clamps(SPEED_RANGE)},
-        {"a0", Through<int>(&S::SetStartAngle, &S::m_startAngle).Wraps(ANGLE_RANGE, TURN)},
-        {"ad", Through<int>(&S::SetAngleSpread, &S::m_angleSpread).Wraps(ANGLE_RANGE, TURN)},
-        {"rv", Through<double>(&S::SetRotationSpeed, &S::m_rotationSpeed).Clamps(SPEED_RANGE)},
-        {"samax",
-         Through<int>(&S::SetSwingAmplitude, &S::m_swingAmplitude).Wraps(ANGLE_RANGE, TURN)},
-        {"srv",
-         Through<double>(&S::SetSwingRotationSpeed, &S::m_swingRotationSpeed).Clamps(SPEED_RANGE)},
+                  .Clamps(OBJECTS_COUNT_RANGE)
+                  .About("Object count", "Number of copies of the image that fly over the frame, "
+                                         "from 1 to 200; other counts are limited to that span.")},
+        {"s", Through<double>(&S::SetScale, &S::m_scale)
+                  .Clamps(SCALE_RANGE)
+                  .About("Scale",
+                         "Size of the objects: at 1 each is about a tenth of the frame across, and "
+                         "0 to 2 is allowed.",
+                         Unit::Factor)},
+        {"d",
+         Through<int>(&S::SetMoveDirection, &S::m_moveDirection)
+             .Wraps(ANGLE_RANGE, TURN)
+             .About(
+                 "Direction",
+                 "Direction the swarm moves in; each object deviates from it by up to 10 degrees.",
+                 Unit::Degrees)},
+        {"v", Through<double>(&S::SetMoveSpeed, &S::m_moveSpeed)
+                  .Clamps(SPEED_RANGE)
+                  .About("Speed", "How fast the objects travel, in frame sizes per unit of the "
+                                  "node's time; 0 keeps them in place.")},
+        {"a0", Through<int>(&S::SetStartAngle, &S::m_startAngle)
+                   .Wraps(ANGLE_RANGE, TURN)
+                   .About("Start angle",
+                          "Angle the objects are turned by at the start, before their spread.",
+                          Unit::Degrees)},
+        {"ad", Through<int>(&S::SetAngleSpread, &S::m_angleSpread)
+                   .Wraps(ANGLE_RANGE, TURN)
+                   .About("Angle spread",
+                          "How far each object's starting angle may differ from the start angle, "
+                          "either way.",
+                          Unit::Degrees)},
+        {"rv", Through<double>(&S::SetRotationSpeed, &S::m_rotationSpeed)
+                   .Clamps(SPEED_RANGE)
+                   .About("Rotation speed", "How fast the objects spin, in radians per unit of the "
+                                            "node's time; 0 stops the spin.")},
+        {"samax", Through<int>(&S::SetSwingAmplitude, &S::m_swingAmplitude)
+                      .Wraps(ANGLE_RANGE, TURN)
+                      .About("Swing amplitude",
+                             "Widest angle the objects swing to and fro by, on top of their spin; "
+                             "0 turns the swing off.",
+                             Unit::Degrees)},
+        {"srv", Through<double>(&S::SetSwingRotationSpeed, &S::m_swingRotationSpeed)
+                    .Clamps(SPEED_RANGE)
+                    .About("Swing speed",
+                           "How fast the objects swing to and fro within the swing amplitude.")},
         // The size changes only when both are given; the further values then become 1 and 1.
-        {"w", T::Custom<int>([](R& r, std::string_view v) { r.w = v; }, &S::m_imageWidth).Group(1)},
+        {"w", T::Custom<int>([](R& r, std::string_view v) { r.w = v; }, &S::m_imageWidth)
+                  .Group(1)
+                  .About("Image width",
+                         "Width of the object image; it is stored only together with the height.",
+                         Unit::Pixels)},
         {"h", T::Custom<int>(
                   [](R& r, std::string_view v)
                   {
@@ -70,8 +110,14 @@ SettingsEffectFlyingObjects::Options()
                       s.m_further2 = 1;
                   },
                   &S::m_imageHeight)
-                  .Group(1)},
-        {"intensity", Through<float>(&S::SetIntensity, &S::m_intensity)},
+                  .Group(1)
+                  .About("Image height",
+                         "Height of the object image; it is stored only together with the width.",
+                         Unit::Pixels)},
+        {"intensity",
+         Through<float>(&S::SetIntensity, &S::m_intensity)
+             .About("Intensity",
+                    "Strength with which the objects are drawn over the frame, stored as given.")},
     };
     return table;
 }

@@ -8,13 +8,19 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectGlitchMpeg::CLASS_ID = "EffectGlitchMpeg";
-KORVEL_REGISTER_SETTINGS(SettingsEffectGlitchMpeg)
+KORVEL_REGISTER_SETTINGS(SettingsEffectGlitchMpeg, NodeFamily::RetroGlitch, "Compression glitch",
+                         "Imitates the blocky smears of damaged digitally compressed video; an "
+                         "intensity of 0 leaves the frame unchanged.")
 
 const OptionTable<SettingsEffectGlitchMpeg>& SettingsEffectGlitchMpeg::Options()
 {
     using S = SettingsEffectGlitchMpeg;
     static const OptionTable<S> table{
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
+        {"intensity",
+         Set(&S::SetIntensity, &S::GetIntensity)
+             .Rejects(INTENSITY_RANGE)
+             .About("Intensity", "Strength of the glitch: 0 turns it off and larger values damage "
+                                 "the picture more; negative values are rejected.")},
     };
     return table;
 }

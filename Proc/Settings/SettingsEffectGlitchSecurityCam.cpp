@@ -7,17 +7,28 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectGlitchSecurityCam::CLASS_ID = "EffectGlitchSecurityCam";
-KORVEL_REGISTER_SETTINGS(SettingsEffectGlitchSecurityCam)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectGlitchSecurityCam, NodeFamily::RetroGlitch, "Security camera",
+    "Imitates a poor security camera feed, with random and steady distortion of the picture.")
 
 const OptionTable<SettingsEffectGlitchSecurityCam>& SettingsEffectGlitchSecurityCam::Options()
 {
     using S = SettingsEffectGlitchSecurityCam;
     static const OptionTable<S> table{
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
-        {"randDist",
-         Set(&S::SetRandDistortion, &S::GetRandDistortion).Rejects(RAND_DISTORTION_RANGE)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
+                          .Rejects(INTENSITY_RANGE)
+                          .About("Intensity", "Strength of the security camera look; larger values "
+                                              "show it more, and negative values are rejected.")},
+        {"randDist", Set(&S::SetRandDistortion, &S::GetRandDistortion)
+                         .Rejects(RAND_DISTORTION_RANGE)
+                         .About("Random distortion",
+                                "Amount of random distortion of the picture, from 0 (none) to 3.")},
         {"constDist",
-         Set(&S::SetConstDistortion, &S::GetConstDistortion).Rejects(CONST_DISTORTION_RANGE)},
+         Set(&S::SetConstDistortion, &S::GetConstDistortion)
+             .Rejects(CONST_DISTORTION_RANGE)
+             .About(
+                 "Steady distortion",
+                 "Amount of steady, unchanging distortion of the picture, from 0 (none) to 0.5.")},
     };
     return table;
 }

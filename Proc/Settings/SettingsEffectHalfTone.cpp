@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectHalfTone::CLASS_ID = "$$EffectHalfTone$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectHalfTone)
+KORVEL_REGISTER_SETTINGS(SettingsEffectHalfTone, NodeFamily::Artistic, "Halftone",
+                         "Redraws the frame as a printed halftone: dots of one colour on a "
+                         "background, at a set size and screen angle.")
 
 namespace
 {
@@ -48,8 +50,14 @@ SettingsEffectHalfTone::Options()
     // after the red and the green, so the background colour is set before the dot colour and
     // both before the sizes.
     static const T table{
-        {"rbg", Component(&R::rbg, &S::GetBackgroundColor, &Color::r, 1)},
-        {"gbg", Component(&R::gbg, &S::GetBackgroundColor, &Color::g, 1)},
+        {"rbg", Component(&R::rbg, &S::GetBackgroundColor, &Color::r, 1)
+                    .About("Background red",
+                           "Red component, 0 to 255, of the background colour; the colour changes "
+                           "only when its red, green and blue are all given.")},
+        {"gbg", Component(&R::gbg, &S::GetBackgroundColor, &Color::g, 1)
+                    .About("Background green",
+                           "Green component, 0 to 255, of the background colour; the colour "
+                           "changes only when its red, green and blue are all given.")},
         {"bbg", T::Custom<int>(
                     [](R& r, std::string_view v)
                     {
@@ -58,22 +66,43 @@ SettingsEffectHalfTone::Options()
                     },
                     [](const S& s) { return s.m_backgroundColor.b; })
                     .Keeps<uint8_t>()
-                    .Group(1)},
-        {"rdot", Component(&R::rdot, &S::GetDotColor, &Color::r, 2)},
-        {"gdot", Component(&R::gdot, &S::GetDotColor, &Color::g, 2)},
-        {"bdot", T::Custom<int>(
-                     [](R& r, std::string_view v)
-                     {
-                         if (r.rdot && r.gdot)
-                             r.target.m_dotColor = ColorOf(*r.rdot, *r.gdot, v);
-                     },
-                     [](const S& s) { return s.m_dotColor.b; })
-                     .Keeps<uint8_t>()
-                     .Group(2)},
-        {"colorsize", Field(&S::m_colourSize)},
-        {"threshold", Field(&S::m_threshold)},
-        {"dotsize", Field(&S::m_dotSize)},
-        {"angle", Field(&S::m_angle)},
+                    .Group(1)
+                    .About("Background blue",
+                           "Blue component, 0 to 255, of the background colour; the colour changes "
+                           "only when its red, green and blue are all given.")},
+        {"rdot", Component(&R::rdot, &S::GetDotColor, &Color::r, 2)
+                     .About("Dot red", "Red component, 0 to 255, of the dot colour; the colour "
+                                       "changes only when its red, green and blue are all given.")},
+        {"gdot",
+         Component(&R::gdot, &S::GetDotColor, &Color::g, 2)
+             .About("Dot green", "Green component, 0 to 255, of the dot colour; the colour changes "
+                                 "only when its red, green and blue are all given.")},
+        {"bdot",
+         T::Custom<int>(
+             [](R& r, std::string_view v)
+             {
+                 if (r.rdot && r.gdot)
+                     r.target.m_dotColor = ColorOf(*r.rdot, *r.gdot, v);
+             },
+             [](const S& s) { return s.m_dotColor.b; })
+             .Keeps<uint8_t>()
+             .Group(2)
+             .About("Dot blue", "Blue component, 0 to 255, of the dot colour; the colour changes "
+                                "only when its red, green and blue are all given.")},
+        {"colorsize", Field(&S::m_colourSize)
+                          .About("Colour size", "Size of the colour cells of the halftone pattern, "
+                                                "stored unchanged for the processing node.")},
+        {"threshold", Field(&S::m_threshold)
+                          .About("Threshold", "Brightness threshold of the halftone pattern, "
+                                              "stored unchanged for the processing node.")},
+        {"dotsize",
+         Field(&S::m_dotSize)
+             .About("Dot size",
+                    "Size of the printed dots: larger values give bigger, coarser dots.")},
+        {"angle",
+         Field(&S::m_angle)
+             .About("Screen angle", "Angle at which the rows of dots run across the frame.",
+                    Unit::Degrees)},
     };
     return table;
 }

@@ -6,14 +6,20 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectLightLeaks::CLASS_ID = "EffectLightLeaks";
-KORVEL_REGISTER_SETTINGS(SettingsEffectLightLeaks)
+KORVEL_REGISTER_SETTINGS(SettingsEffectLightLeaks, NodeFamily::LightParticles, "Light leaks",
+                         "Washes the frame with coloured light leaking in as on exposed film, "
+                         "chosen from a set of presets.")
 
 const OptionTable<SettingsEffectLightLeaks>& SettingsEffectLightLeaks::Options()
 {
     using S = SettingsEffectLightLeaks;
     static const OptionTable<S> table{
-        {"preset", Store(&S::m_preset)},
-        {"intensity", Store(&S::m_intensity)},
+        {"preset", Store(&S::m_preset)
+                       .About("Preset", "Number of the light leak look to use, as the processing "
+                                        "node numbers its presets; any integer is stored.")},
+        {"intensity",
+         Store(&S::m_intensity)
+             .About("Intensity", "Strength of the light leak over the frame, stored as given.")},
     };
     return table;
 }

@@ -10,16 +10,28 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectMosaic::CLASS_ID = "$$EffectMosaic$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectMosaic)
+KORVEL_REGISTER_SETTINGS(SettingsEffectMosaic, NodeFamily::Artistic, "Mosaic",
+                         "Breaks the frame into blocks of one colour each, more of them across and "
+                         "down as the intensity falls.")
 
 const OptionTable<SettingsEffectMosaic>& SettingsEffectMosaic::Options()
 {
     using S = SettingsEffectMosaic;
     static const OptionTable<S> table{
-        {"type", Store(&S::m_type)},
-        {"amountVer", Store(&S::m_amountVer)},
-        {"amountHor", Store(&S::m_amountHor)},
-        {"intensity", Store(&S::m_intensity)},
+        {"type", Store(&S::m_type)
+                     .About("Mosaic type", "Kind of mosaic, as a code that the processing node "
+                                           "interprets; any integer is stored.")},
+        {"amountVer",
+         Store(&S::m_amountVer)
+             .About("Vertical amount", "Number of blocks down the frame at full intensity; lower "
+                                       "intensities move it toward the node's full count.")},
+        {"amountHor", Store(&S::m_amountHor)
+                          .About("Horizontal amount",
+                                 "Number of blocks across the frame at full intensity; lower "
+                                 "intensities move it toward the node's full count.")},
+        {"intensity", Store(&S::m_intensity)
+                          .About("Intensity", "Strength of the mosaic: at 1 the set amounts are "
+                                              "used, at 0 the node's full counts.")},
     };
     return table;
 }

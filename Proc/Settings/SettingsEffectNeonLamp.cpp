@@ -9,7 +9,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectNeonLamp::CLASS_ID = "EffectNeonLamp";
-KORVEL_REGISTER_SETTINGS(SettingsEffectNeonLamp)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectNeonLamp, NodeFamily::Artistic, "Neon lamp",
+    "Lights the frame with a glow of one colour, as a neon lamp would, at a chosen intensity.")
 
 namespace
 {
@@ -87,8 +89,14 @@ const OptionTable<SettingsEffectNeonLamp::Reading, SettingsEffectNeonLamp>&
 SettingsEffectNeonLamp::Options()
 {
     static const T table{
-        {"r", Component(&R::r, &Color::r)},
-        {"g", Component(&R::g, &Color::g)},
+        // TODO(lead): r, g and b are found by the same digits-and-signs search as the intensity
+        // ("r=+5" counts as absent), but a Custom integer row cannot say it is plain-number.
+        {"r", Component(&R::r, &Color::r)
+                  .About("Red", "Red component, 0 to 255, of the lamp's colour; the colour changes "
+                                "only when red, green and blue are all given.")},
+        {"g", Component(&R::g, &Color::g)
+                  .About("Green", "Green component, 0 to 255, of the lamp's colour; the colour "
+                                  "changes only when red, green and blue are all given.")},
         // The colour changes only when all three are found: the blue applies it, opaque, from
         // the low 8 bits of each integer.
         {"b", T::Custom<int>(
@@ -103,11 +111,17 @@ SettingsEffectNeonLamp::Options()
                   },
                   [](const S& s) { return s.m_color.b; })
                   .Keeps<uint8_t>()
-                  .Group(1)},
+                  .Group(1)
+                  .About("Blue", "Blue component, 0 to 255, of the lamp's colour; the colour "
+                                 "changes only when red, green and blue are all given.")},
         {"intensity", T::FixedDouble([](R& r, std::string_view v)
                                      { r.target.SetIntensity(ParseValue<double>(v)); },
                                      &S::m_intensity)
-                          .Clamps(INTENSITY_RANGE)},
+                          .Clamps(INTENSITY_RANGE)
+                          .About("Intensity",
+                                 "Strength of the glow, from 0 (none) to 1; values outside are "
+                                 "limited to that span.",
+                                 Unit::Fraction)},
     };
     return table;
 }

@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectNoiseVideo::CLASS_ID = "EFFECT_NOISE_VIDEO";
-KORVEL_REGISTER_SETTINGS(SettingsEffectNoiseVideo)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectNoiseVideo, NodeFamily::NoiseDenoise, "Noise generator",
+    "Adds generated noise to the frame by a chosen method and strength; a strength of 0 adds none.")
 
 bool SettingsEffectNoiseVideo::IsEqualTo(const Settings& other) const
 {

@@ -7,14 +7,22 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectOilPaint::CLASS_ID = "EFFECT_OIL_PAINT";
-KORVEL_REGISTER_SETTINGS(SettingsEffectOilPaint)
+KORVEL_REGISTER_SETTINGS(SettingsEffectOilPaint, NodeFamily::Artistic, "Oil paint",
+                         "Repaints the frame in patches of flat colour, like brush strokes of oil "
+                         "paint, over a chosen radius.")
 
 const OptionTable<SettingsEffectOilPaint>& SettingsEffectOilPaint::Options()
 {
     using S = SettingsEffectOilPaint;
     static const OptionTable<S> table{
-        {"radius", Store(&S::m_radius)},
-        {"intensity", Store(&S::m_intensity)},
+        {"radius", Store(&S::m_radius)
+                       .About("Brush radius",
+                              "Size of the area each stroke gathers its colour from; 0 leaves the "
+                              "frame unchanged.",
+                              Unit::Pixels)},
+        {"intensity",
+         Store(&S::m_intensity)
+             .About("Intensity", "Strength of the paint look; 0 leaves the frame unchanged.")},
     };
     return table;
 }

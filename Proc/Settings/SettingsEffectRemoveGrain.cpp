@@ -7,24 +7,35 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectRemoveGrain::CLASS_ID = "EffectRemoveGrain";
-KORVEL_REGISTER_SETTINGS(SettingsEffectRemoveGrain)
+KORVEL_REGISTER_SETTINGS(SettingsEffectRemoveGrain, NodeFamily::NoiseDenoise, "Remove grain",
+                         "Removes grain plane by plane, with one of twenty-five filter modes for "
+                         "each of up to four planes; mode 0 leaves a plane alone.")
 
 const OptionTable<SettingsEffectRemoveGrain>& SettingsEffectRemoveGrain::Options()
 {
     using S = SettingsEffectRemoveGrain;
     using T = OptionTable<S>;
-    const auto plane = [](int index)
+    const auto plane = [](int index, const char* label, const char* meaning)
     {
         return T::Custom<int>([index](S& s, std::string_view v)
                               { s.SetMode(index, ParseValue<int>(v)); },
                               [index](const S& s) { return s.GetMode(index); })
-            .Rejects(MODE_RANGE);
+            .Rejects(MODE_RANGE)
+            .About(label, meaning);
     };
     static const T table{
-        {"m0", plane(0)},
-        {"m1", plane(1)},
-        {"m2", plane(2)},
-        {"m3", plane(3)},
+        {"m0", plane(0, "First plane mode",
+                     "Filter mode, 0 to 24, used on the first plane of the frame; 0 leaves it "
+                     "unfiltered.")},
+        {"m1", plane(1, "Second plane mode",
+                     "Filter mode, 0 to 24, used on the second plane of the frame; 0 leaves it "
+                     "unfiltered.")},
+        {"m2", plane(2, "Third plane mode",
+                     "Filter mode, 0 to 24, used on the third plane of the frame; 0 leaves it "
+                     "unfiltered.")},
+        {"m3", plane(3, "Fourth plane mode",
+                     "Filter mode, 0 to 24, used on the fourth plane of the frame, where there is "
+                     "one; 0 leaves it unfiltered.")},
     };
     return table;
 }

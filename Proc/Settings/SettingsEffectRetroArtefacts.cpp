@@ -6,19 +6,33 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectRetroArtefacts::CLASS_ID = "$$Effect_Retro_Artefacts$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectRetroArtefacts)
+KORVEL_REGISTER_SETTINGS(SettingsEffectRetroArtefacts, NodeFamily::RetroGlitch, "Old film",
+                         "Makes the frame look like aged film, with shaking, dark corners, grain, "
+                         "scratches and a roller track.")
 
 const OptionTable<SettingsEffectRetroArtefacts>& SettingsEffectRetroArtefacts::Options()
 {
     using S = SettingsEffectRetroArtefacts;
     // Unlike the library's usual flags, these two are on only for exactly 1 (2 is off).
     static const OptionTable<S> table{
-        {"shake", Flag(&S::m_shake, 1, true)},
-        {"vignetting", Flag(&S::m_vignetting, 1, true)},
-        {"grain", Store(&S::m_grain)},
-        {"scratches", Store(&S::m_scratches)},
-        {"rollerTrack", Store(&S::m_rollerTrack)},
-        {"intensity", Store(&S::m_intensity)},
+        {"shake", Flag(&S::m_shake, 1, true)
+                      .About("Shake", "When on, the picture shakes as in a worn projector; only 1 "
+                                      "turns it on, any other number off.")},
+        {"vignetting", Flag(&S::m_vignetting, 1, true)
+                           .About("Vignetting", "When on, the corners of the picture are darkened; "
+                                                "only 1 turns it on, any other number off.")},
+        {"grain",
+         Store(&S::m_grain).About("Grain", "Amount of film grain added, stored as given.")},
+        {"scratches",
+         Store(&S::m_scratches)
+             .About("Scratches", "Amount of scratches drawn over the picture, stored as given.")},
+        {"rollerTrack",
+         Store(&S::m_rollerTrack)
+             .About("Roller track",
+                    "Strength of the track left by the film rollers, stored as given.")},
+        {"intensity",
+         Store(&S::m_intensity)
+             .About("Intensity", "Strength of the old-film look as a whole, stored as given.")},
     };
     return table;
 }

@@ -6,13 +6,19 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectSharpen::CLASS_ID = "$$Effect_Sharpen$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectSharpen)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectSharpen, NodeFamily::BlurSharpen, "Sharpen",
+    "Makes edges and fine detail of the frame stand out more, by a chosen level.")
 
 const OptionTable<SettingsEffectSharpen>& SettingsEffectSharpen::Options()
 {
     using S = SettingsEffectSharpen;
     static const OptionTable<S> table{
-        {"level", Store(&S::m_level)},
+        {"level",
+         Store(&S::m_level)
+             .About(
+                 "Sharpening level",
+                 "How strongly edges are sharpened: larger values give crisper, harsher detail.")},
     };
     return table;
 }

@@ -6,7 +6,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectSmartBlur::CLASS_ID = "EFFECT_SMARTBLUR";
-KORVEL_REGISTER_SETTINGS(SettingsEffectSmartBlur)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectSmartBlur, NodeFamily::BlurSharpen, "Smart blur",
+    "Blurs the frame while sparing its edges; the library holds its identifier and its "
+    "comparison only.")
 
 namespace
 {

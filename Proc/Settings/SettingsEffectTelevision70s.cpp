@@ -6,14 +6,21 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectTelevision70s::CLASS_ID = "EffectTelevision70s";
-KORVEL_REGISTER_SETTINGS(SettingsEffectTelevision70s)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectTelevision70s, NodeFamily::RetroGlitch, "Seventies television",
+    "Makes the frame look like an old television picture of the 1970s, with visible scan stripes.")
 
 const OptionTable<SettingsEffectTelevision70s>& SettingsEffectTelevision70s::Options()
 {
     using S = SettingsEffectTelevision70s;
     static const OptionTable<S> table{
-        {"intensity", Store(&S::m_intensity)},
-        {"stripesWidth", Store(&S::m_stripesWidth)},
+        {"intensity",
+         Store(&S::m_intensity)
+             .About("Intensity", "Strength of the old-television look, stored as given.")},
+        {"stripesWidth",
+         Store(&S::m_stripesWidth)
+             .About("Stripe width",
+                    "Width of the stripes drawn over the picture, stored as given.")},
     };
     return table;
 }

@@ -8,7 +8,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectTemplateZQX::CLASS_ID = "EffectTemplateZQX";
-KORVEL_REGISTER_SETTINGS(SettingsEffectTemplateZQX)
+KORVEL_REGISTER_SETTINGS(SettingsEffectTemplateZQX, NodeFamily::ShaderTemplates, "Shader effect",
+                         "Draws an effect on the frame with a shader program supplied at run time, "
+                         "optionally with an image.")
 
 bool SettingsEffectTemplateZQX::IsEqualTo(const Settings& other) const
 {

@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectVignetteFilter::CLASS_ID = "EffectVignetteFilter";
-KORVEL_REGISTER_SETTINGS(SettingsEffectVignetteFilter)
+KORVEL_REGISTER_SETTINGS(SettingsEffectVignetteFilter, NodeFamily::LightParticles, "Vignette",
+                         "Darkens or tints the frame outside an inner shape around a centre, "
+                         "fading between an inner and an outer radius.")
 
 namespace
 {
@@ -39,16 +41,35 @@ const OptionTable<SettingsEffectVignetteFilter::Reading, SettingsEffectVignetteF
 SettingsEffectVignetteFilter::Options()
 {
     static const T table{
-        {"form", Field(&S::m_form)},
-        {"smooth", Field(&S::m_smooth)},
-        {"aspect", Field(&S::m_aspect)},
-        {"x0", Field(&S::m_x0)},
-        {"y0", Field(&S::m_y0)},
-        {"ri", Field(&S::m_ri)},
-        {"re", Field(&S::m_re)},
-        {"r", Component(&R::r, &Color::r)},
-        {"g", Component(&R::g, &Color::g)},
-        {"b", Component(&R::b, &Color::b)},
+        {"form", Field(&S::m_form)
+                     .About("Form", "Shape of the vignette, as a code that the processing node "
+                                    "interprets; any integer is stored.")},
+        {"smooth", Field(&S::m_smooth)
+                       .About("Smoothness", "How the vignette fades between its radii, as a value "
+                                            "that the processing node interprets.")},
+        {"aspect", Field(&S::m_aspect)
+                       .About("Aspect", "Whether and how the vignette follows the frame's aspect, "
+                                        "as a value that the processing node interprets.")},
+        {"x0", Field(&S::m_x0).About(
+                   "Centre x", "Horizontal position of the vignette's centre, stored as given.")},
+        {"y0", Field(&S::m_y0).About(
+                   "Centre y", "Vertical position of the vignette's centre, stored as given.")},
+        {"ri",
+         Field(&S::m_ri).About("Inner radius",
+                               "Radius inside which the frame is left clear, stored as given.")},
+        {"re",
+         Field(&S::m_re).About(
+             "Outer radius",
+             "Radius from which the vignette colour covers the frame fully, stored as given.")},
+        {"r", Component(&R::r, &Color::r)
+                  .About("Red", "Red component, 0 to 255, of the vignette colour; the colour "
+                                "changes only when red, green, blue and alpha are all given.")},
+        {"g", Component(&R::g, &Color::g)
+                  .About("Green", "Green component, 0 to 255, of the vignette colour; the colour "
+                                  "changes only when red, green, blue and alpha are all given.")},
+        {"b", Component(&R::b, &Color::b)
+                  .About("Blue", "Blue component, 0 to 255, of the vignette colour; the colour "
+                                 "changes only when red, green, blue and alpha are all given.")},
         // The colour changes only when all four are given: the alpha applies it.
         {"a", T::Custom<int>(
                   [](R& r, std::string_view v)
@@ -62,8 +83,12 @@ SettingsEffectVignetteFilter::Options()
                   },
                   [](const S& s) { return s.m_color.a; })
                   .Keeps<uint8_t>()
-                  .Group(1)},
-        {"intensity", Field(&S::m_intensity)},
+                  .Group(1)
+                  .About("Alpha", "Opacity, 0 to 255, of the vignette colour; the colour changes "
+                                  "only when red, green, blue and alpha are all given.")},
+        {"intensity",
+         Field(&S::m_intensity)
+             .About("Intensity", "Strength of the vignette over the frame, stored as given.")},
     };
     return table;
 }

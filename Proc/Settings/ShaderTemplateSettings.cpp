@@ -32,16 +32,30 @@ const OptionTable<ShaderTemplateSettings>& ShaderTemplateSettings::Options()
     using S = ShaderTemplateSettings;
     using T = OptionTable<S>;
     static const T table{
-        {"v", Set(&S::SetVersion, &S::GetVersion).Replaces(VersionRange(), *VERSIONS.begin())},
-        {"s", Store(&S::m_shader)},
+        {"v", Set(&S::SetVersion, &S::GetVersion)
+                  .Replaces(VersionRange(), *VERSIONS.begin())
+                  .About("Template version",
+                         "Version of the shader template the text is written for; an unsupported "
+                         "version falls back to the oldest supported one.")},
+        {"s",
+         Store(&S::m_shader)
+             .About("Shader source", "Source text of the shader program that draws the effect or "
+                                     "transition, with one pair of enclosing quotes removed.")},
         // After "s": a file that can be read wins. The path is not kept, so nothing is written
         // back for it; the text it gave is written as "s".
         {"sf", T::Custom<std::string>([](S& s, std::string_view v)
                                       { s.LoadShader(Core::Utils::RemoveQuotes(v)); },
-                                      [](const S&) { return std::optional<std::string>(); })},
+                                      [](const S&) { return std::optional<std::string>(); })
+                   .About("Shader file",
+                          "Path of a file whose whole content becomes the shader source, replacing "
+                          "any text given inline; an unreadable file is only logged.")},
         {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
                           .Clamps(INTENSITY_RANGE)
-                          .Means(NO_INTENSITY, "unset")},
+                          .Means(NO_INTENSITY, "unset")
+                          .About("Intensity",
+                                 "Strength of the shader's effect from 0 to 1, other values being "
+                                 "limited to that span; -1 leaves it unset.",
+                                 Unit::Fraction)},
     };
     return table;
 }
