@@ -166,16 +166,19 @@ TEST(Cli, ChecksOneNode)
 
     const Result bad = Cli({"check", "SettingsAudioCompressor", "ratio=30:knee=4"});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out.rfind("EffectException: Invalid ratio! (at void "
-                            "Korvel::Proc::SettingsAudioCompressor::SetRatio(float), "
-                            "Proc/Settings/SettingsAudioCompressor.cpp:",
-                            0),
-              0u)
-        << bad.out;
+    // The key that failed, its value and what it takes, then the exception.
+    EXPECT_EQ(bad.out, "ratio = '30': outside [1, 20] (EffectException: Invalid ratio!)\n");
 
     const Result conversion = Cli({"check", "SettingsAudioCompressor", "detection=peak"});
     EXPECT_EQ(conversion.status, 1);
-    EXPECT_EQ(conversion.out, "std::invalid_argument: stoi\n");
+    EXPECT_EQ(conversion.out, "detection = 'peak': not a number (std::invalid_argument: stoi)\n");
+    // A failure that no key explains keeps the exception's location.
+    const Result unclosed = Cli({"check", "SettingsAudioCompressor", "ratio=\"4"});
+    EXPECT_EQ(unclosed.out.rfind("SettingsException: Can't parse option string: the quote \" at "
+                                 "position 6 is never closed (at ",
+                                 0),
+              0u)
+        << unclosed.out;
 
     EXPECT_EQ(Cli({"check", "Parser", "x=1"}).status, 1);
     EXPECT_EQ(Cli({"check", "Nope", "x=1"}).out, "unknown identifier 'Nope'\n");
@@ -200,7 +203,8 @@ TEST(Cli, ChecksANodeListAndGoesOnPastBadLines)
     EXPECT_EQ(got[0], "2\tSettingsAudioCompressor\tok");
     EXPECT_EQ(got[1], "4\t?\tcannot read the line: no tab between identifier and options");
     EXPECT_EQ(got[2], "5\tNope\tunknown identifier 'Nope'");
-    EXPECT_EQ(got[3].rfind("6\tSettingsAudioCompressor\tEffectException: Invalid knee!", 0), 0u);
+    EXPECT_EQ(got[3], "6\tSettingsAudioCompressor\tknee = '9': outside [1, 8] (EffectException: "
+                      "Invalid knee!)");
     EXPECT_EQ(got[4], "7\tSettingsAudioCompressor\tok");
     EXPECT_EQ(got[5], "5 checked, 2 ok, 3 failed");
 
@@ -223,7 +227,7 @@ TEST(Cli, LoneCrIsALineEnd)
     ASSERT_EQ(got.size(), 5u) << r.out;
     EXPECT_EQ(got[0], "1\tSettingsAudioCompressor\tok");
     EXPECT_EQ(got[1], "2\tNope\tunknown identifier 'Nope'");
-    EXPECT_EQ(got[2].rfind("3\tSettingsAudioCompressor\tEffectException: Invalid knee!", 0), 0u);
+    EXPECT_EQ(got[2].rfind("3\tSettingsAudioCompressor\tknee = '9': outside [1, 8]", 0), 0u);
     EXPECT_EQ(got[3], "7\tSettingsAudioCompressor\tok");
     EXPECT_EQ(got[4], "4 checked, 2 ok, 2 failed");
 
@@ -346,11 +350,9 @@ TEST(Cli, EchoedTextIsEscaped)
     const std::vector<std::string> got = Lines(list.out);
     ASSERT_EQ(got.size(), 4u) << list.out;
     EXPECT_EQ(got[0], "1\tEvil\\x1b]0;pwned\\x07\tunknown identifier 'Evil\\x1b]0;pwned\\x07'");
-    EXPECT_EQ(got[1].rfind("2\tTransitionWithEffects\tSettingsException: Invalid transition for "
-                           "deserializing: 'Bad\\x1b[2J\\x09x\\x7f'",
-                           0),
-              0u)
-        << got[1];
+    EXPECT_EQ(got[1], "2\tTransitionWithEffects\ttransition = 'Bad\\x1b[2J\\x09x\\x7f': not an inner "
+                      "node it reads (SettingsException: Invalid transition for deserializing: "
+                      "'Bad\\x1b[2J\\x09x\\x7f')");
     // Well-formed UTF-8 is kept; a lone C1 byte, an overlong form and a surrogate are not.
     EXPECT_EQ(got[2],
               "3\tZo\xc3\xab\xe2\x82\xac\xf0\x9f\x8e\xac\\x9b\\xc0\\xaf\\xed\\xa0\\x80\t"

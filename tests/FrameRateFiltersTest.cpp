@@ -246,10 +246,7 @@ TEST(FilterSpeedUp, CommandLineChecksTheTypicalRequest)
     const Case cases[] = {
         {"speed=2", 0, "ok\n"},
         {"speed=1", 0, "ok empty\n"},
-        {"speed=-1", 1,
-         "SettingsException: Invalid speed (at void "
-         "Korvel::Proc::SettingsFilterSpeedUp::SetSpeedUp(double), "
-         "Proc/Settings/SettingsFilterSpeedUp.cpp:"},
+        {"speed=-1", 1, "speed = '-1': outside [0, inf] (SettingsException: Invalid speed)\n"},
     };
     for (const Case& c : cases)
     {

@@ -326,12 +326,12 @@ bool Check(const std::string& id, const std::string& options, std::string& resul
     const Registry::Entry* entry = Registry::Find(id);
     if (entry == nullptr)
     {
-        result = "unknown identifier '" + id + "'";
+        result = Printable("unknown identifier '" + id + "'");
         return false;
     }
     if (entry->IdentifierOnly())
     {
-        result = "'" + id + "' is identifier-only: it has no settings to check";
+        result = Printable("'" + id + "' is identifier-only: it has no settings to check");
         return false;
     }
     const Proc::OptionCheck check = Proc::CheckOptions(id, options);

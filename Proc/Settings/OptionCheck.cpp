@@ -219,16 +219,55 @@ OptionCheck CheckOptions(const std::string& id, const std::string& options)
         failing = firstFailing;
     if (!failing)
         return check;
+    std::vector<KeyDescription> described = entry->describe();
+    const auto describedKey = [&described](const std::string& key) -> KeyDescription*
+    {
+        for (KeyDescription& candidate : described)
+        {
+            if (candidate.key == key)
+                return &candidate;
+        }
+        return nullptr;
+    };
+    // A group's keys take effect together, when its last one is read: the member whose value,
+    // replaced by one its key takes, lets the same keys read is the one that failed.
+    const KeyDescription* last = describedKey(given[*failing].first);
+    if (last != nullptr && last->group != 0)
+    {
+        for (std::size_t member = 0; member <= *failing; ++member)
+        {
+            const KeyDescription* key = describedKey(given[member].first);
+            if (key == nullptr || key->group != last->group || key->key.empty())
+                continue;
+            std::string taken = key->hasDefault ? key->defaultText : key->absentText.value_or("");
+            if (taken.empty())
+            {
+                taken = "0";
+                for (const KeyRange& range : key->ranges)
+                {
+                    if (range.lowIncluded && range.lowInteger)
+                        taken = std::to_string(*range.lowInteger);
+                }
+            }
+            std::string again = keys.LeadingInfo() != nullptr ? given[0].second : std::string();
+            for (std::size_t i = keys.LeadingInfo() != nullptr ? 1 : 0; i <= *failing; ++i)
+                again += (again.empty() ? "" : ":") + given[i].first + "=" +
+                         (i == member ? taken : given[i].second);
+            const std::optional<Failure> failure = ReadFails(*entry, again);
+            if (!failure || failure->type != check.type ||
+                failure->description != check.description)
+            {
+                failing = member;
+                break;
+            }
+        }
+    }
     check.key = given[*failing].first;
     check.value = given[*failing].second;
-    for (KeyDescription& described : entry->describe())
+    if (KeyDescription* key = describedKey(*check.key))
     {
-        if (described.key == *check.key)
-        {
-            check.reason = Reason(described, check.type);
-            check.described = std::move(described);
-            break;
-        }
+        check.reason = Reason(*key, check.type);
+        check.described = std::move(*key);
     }
     return check;
 }
