@@ -556,6 +556,23 @@ TEST(ResizerOptions, OddFlagsAreResetWhenAbsent)
     EXPECT_TRUE(s.GetOddWidthAllowed());
 }
 
+// A string without "size_mode" selects the custom mode, whatever mode the object was in.
+TEST(ResizerOptions, SizeModeIsCustomWhenAbsent)
+{
+    for (const S::SizeModes before : {S::InputSize, S::Half, S::Quarter, S::Scale})
+    {
+        S s;
+        if (before == S::Scale)
+            s.SetCustomScale(2);
+        else
+            s.SetSizeMode(before);
+        s.Deserialize("640x480:nnm_channels=1");
+        EXPECT_EQ(s.GetSizeMode(), S::Custom) << before;
+        EXPECT_EQ(s.GetCustomMode(), S::HalfStretchCrop) << before;
+        EXPECT_EQ(s.GetFrameInfo().width, 640u) << before;
+    }
+}
+
 TEST(ResizerOptions, ModelPathKeepsTheModelData)
 {
     S s;
