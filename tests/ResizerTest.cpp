@@ -2,6 +2,7 @@
 
 #include <Cli.h>
 
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
 #include <Proc/Settings/SettingsResizer.h>
@@ -717,3 +718,56 @@ TEST(ResizerOptions, OutOfRangeNumbersEscape)
 }
 
 } // namespace
+
+namespace
+{
+using Korvel::Proc::EnumValue;
+using Korvel::Proc::KeyDescription;
+
+KeyDescription DescribedKey(const std::string& id, const std::string& key)
+{
+    for (const KeyDescription& described : Korvel::Proc::DescribeNode(id).keys)
+    {
+        if (described.key == key)
+            return described;
+    }
+    throw std::logic_error(id + " has no key " + key);
+}
+} // namespace
+
+// The resizer and the frame-generating filters read interpolation methods and model devices as
+// codes: each code is offered once, in code order, with the name the resizer's table gives it.
+TEST(ResizerDescription, MethodAndDeviceCodesCarryTheirNames)
+{
+    const std::vector<std::pair<std::string, std::string>> methodKeys{
+        {"$$RESIZE$$", "resize_mode"},
+        {"FilterSlowMotion", "resize_method"},
+        {"FilterFPSDoubler", "resize_method"},
+    };
+    for (const auto& [id, key] : methodKeys)
+    {
+        const KeyDescription described = DescribedKey(id, key);
+        ASSERT_EQ(described.choices.size(), S::s_resizeMethods.size()) << id;
+        for (std::size_t code = 0; code < described.choices.size(); ++code)
+        {
+            const EnumValue& choice = described.choices[code];
+            EXPECT_EQ(choice.code, static_cast<std::int64_t>(code)) << id;
+            const auto named = S::s_resizeMethods.find(choice.name);
+            ASSERT_NE(named, S::s_resizeMethods.end()) << id << " " << choice.name;
+            EXPECT_EQ(named->second, choice.code) << id << " " << choice.name;
+        }
+        EXPECT_EQ(described.unlisted, Korvel::Proc::Unlisted::Stored) << id;
+    }
+    for (const std::string id : {"$$RESIZE$$", "FilterSlowMotion", "FilterFPSDoubler"})
+    {
+        const KeyDescription described = DescribedKey(id, "nnm_type");
+        ASSERT_EQ(described.choices.size(), 3u) << id;
+        const std::vector<std::pair<std::int64_t, std::string>> expected{
+            {0, "cpu"}, {1, "gpu"}, {2, "auto"}};
+        for (std::size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_EQ(described.choices[i].code, expected[i].first) << id;
+            EXPECT_EQ(described.choices[i].name, expected[i].second) << id;
+        }
+    }
+}
