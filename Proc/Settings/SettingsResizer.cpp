@@ -182,31 +182,28 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                              "Factor by which the input size less the crop is multiplied; giving "
                              "it selects the scale size mode.",
                              Unit::Factor)},
-        {"resize_mode", T::Custom<ResizeMethods>(
-                            [](R& r, std::string_view v) {
-                                r.target.m_resizeMethod = ParseValue<ResizeMethods>(v);
-                            }, // unchecked
-                            [](const S& s) -> std::optional<ResizeMethods>
-                            {
-                                if (MethodName(s.m_resizeMethod) != nullptr)
-                                    return std::nullopt;
-                                return s.m_resizeMethod;
-                            })
-                            .Choices(MethodChoices())
-                            // TODO(lead): the unlisted-code probe appends this key to a full
-                            // string that names "resize_method", which wins, so the stored code
-                            // is not seen there.
-                            .Rule("A method named by resize_method in the same string wins over "
-                                  "this code.")
-                            .About("Resize method code",
-                                   "Interpolation method as an integer code, stored unchecked; "
-                                   "a method given by name wins over it.")},
+        {"resize_mode",
+         T::Custom<ResizeMethods>(
+             [](R& r, std::string_view v)
+             { r.target.m_resizeMethod = ParseValue<ResizeMethods>(v); }, // unchecked
+             [](const S& s) -> std::optional<ResizeMethods>
+             {
+                 if (MethodName(s.m_resizeMethod) != nullptr)
+                     return std::nullopt;
+                 return s.m_resizeMethod;
+             })
+             .Choices(MethodChoices())
+             // TODO(lead): the unlisted-code probe appends this key to a full string that names
+             // "resize_method", which wins, so the stored code is not seen there.
+             .Rule("A method named by resize_method in the same string wins over "
+                   "this code.")
+             .About("Resize method code", "Interpolation method that resizes the picture, as an "
+                                          "integer code stored unchecked.")},
         {"resize_method",
          T::Custom<std::string>(
              [](R& r, std::string_view v)
              {
-                 // Applied after "resize_mode", so it wins; an unknown name is
-                 // ignored.
+                 // Applied after "resize_mode", so it wins; an unknown name is ignored.
                  const auto found = s_resizeMethods.find(ParseValue<std::string>(v));
                  if (found != s_resizeMethods.end())
                      r.target.m_resizeMethod = found->second;
