@@ -574,6 +574,19 @@ TEST(ResizerOptions, SizeModeIsCustomWhenAbsent)
     }
 }
 
+// The target frame read from a string has square pixels unless "aspect" says otherwise.
+TEST(ResizerOptions, AspectIsSquareWhenAbsent)
+{
+    S s;
+    s.SetCustomMode(S::Fit, {1280, 720, 4, 3});
+    s.Deserialize("640x480:custom_mode=1");
+    EXPECT_EQ(s.GetFrameInfo().aspectNum, 1);
+    EXPECT_EQ(s.GetFrameInfo().aspectDen, 1);
+    EXPECT_EQ(Korvel::Proc::WriteOptions(s, Korvel::Proc::WriteForm::Full)
+                  .rfind("640x480:aspect=1x1:", 0),
+              0u);
+}
+
 TEST(ResizerOptions, ModelPathKeepsTheModelData)
 {
     S s;

@@ -122,6 +122,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                            return std::to_string(s.m_frameInfo.aspectNum) + "x" +
                                   std::to_string(s.m_frameInfo.aspectDen);
                        })
+                       .WhenAbsent(std::string("1x1")) // the leading size's own aspect
                        .About("Pixel aspect",
                               "Pixel aspect ratio of the target frame, written as numerator x "
                               "denominator; 1x1 is square pixels.")},
