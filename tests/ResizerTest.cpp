@@ -2,6 +2,7 @@
 
 #include <Cli.h>
 
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsAudioCompressor.h>
 #include <Proc/Settings/SettingsResizer.h>
@@ -556,6 +557,36 @@ TEST(ResizerOptions, OddFlagsAreResetWhenAbsent)
     EXPECT_TRUE(s.GetOddWidthAllowed());
 }
 
+// A string without "size_mode" selects the custom mode, whatever mode the object was in.
+TEST(ResizerOptions, SizeModeIsCustomWhenAbsent)
+{
+    for (const S::SizeModes before : {S::InputSize, S::Half, S::Quarter, S::Scale})
+    {
+        S s;
+        if (before == S::Scale)
+            s.SetCustomScale(2);
+        else
+            s.SetSizeMode(before);
+        s.Deserialize("640x480:nnm_channels=1");
+        EXPECT_EQ(s.GetSizeMode(), S::Custom) << before;
+        EXPECT_EQ(s.GetCustomMode(), S::HalfStretchCrop) << before;
+        EXPECT_EQ(s.GetFrameInfo().width, 640u) << before;
+    }
+}
+
+// The target frame read from a string has square pixels unless "aspect" says otherwise.
+TEST(ResizerOptions, AspectIsSquareWhenAbsent)
+{
+    S s;
+    s.SetCustomMode(S::Fit, {1280, 720, 4, 3});
+    s.Deserialize("640x480:custom_mode=1");
+    EXPECT_EQ(s.GetFrameInfo().aspectNum, 1);
+    EXPECT_EQ(s.GetFrameInfo().aspectDen, 1);
+    EXPECT_EQ(Korvel::Proc::WriteOptions(s, Korvel::Proc::WriteForm::Full)
+                  .rfind("640x480:aspect=1x1:", 0),
+              0u);
+}
+
 TEST(ResizerOptions, ModelPathKeepsTheModelData)
 {
     S s;
@@ -700,3 +731,56 @@ TEST(ResizerOptions, OutOfRangeNumbersEscape)
 }
 
 } // namespace
+
+namespace
+{
+using Korvel::Proc::EnumValue;
+using Korvel::Proc::KeyDescription;
+
+KeyDescription DescribedKey(const std::string& id, const std::string& key)
+{
+    for (const KeyDescription& described : Korvel::Proc::DescribeNode(id).keys)
+    {
+        if (described.key == key)
+            return described;
+    }
+    throw std::logic_error(id + " has no key " + key);
+}
+} // namespace
+
+// The resizer and the frame-generating filters read interpolation methods and model devices as
+// codes: each code is offered once, in code order, with the name the resizer's table gives it.
+TEST(ResizerDescription, MethodAndDeviceCodesCarryTheirNames)
+{
+    const std::vector<std::pair<std::string, std::string>> methodKeys{
+        {"$$RESIZE$$", "resize_mode"},
+        {"FilterSlowMotion", "resize_method"},
+        {"FilterFPSDoubler", "resize_method"},
+    };
+    for (const auto& [id, key] : methodKeys)
+    {
+        const KeyDescription described = DescribedKey(id, key);
+        ASSERT_EQ(described.choices.size(), S::s_resizeMethods.size()) << id;
+        for (std::size_t code = 0; code < described.choices.size(); ++code)
+        {
+            const EnumValue& choice = described.choices[code];
+            EXPECT_EQ(choice.code, static_cast<std::int64_t>(code)) << id;
+            const auto named = S::s_resizeMethods.find(choice.name);
+            ASSERT_NE(named, S::s_resizeMethods.end()) << id << " " << choice.name;
+            EXPECT_EQ(named->second, choice.code) << id << " " << choice.name;
+        }
+        EXPECT_EQ(described.unlisted, Korvel::Proc::Unlisted::Stored) << id;
+    }
+    for (const std::string id : {"$$RESIZE$$", "FilterSlowMotion", "FilterFPSDoubler"})
+    {
+        const KeyDescription described = DescribedKey(id, "nnm_type");
+        ASSERT_EQ(described.choices.size(), 3u) << id;
+        const std::vector<std::pair<std::int64_t, std::string>> expected{
+            {0, "cpu"}, {1, "gpu"}, {2, "auto"}};
+        for (std::size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_EQ(described.choices[i].code, expected[i].first) << id;
+            EXPECT_EQ(described.choices[i].name, expected[i].second) << id;
+        }
+    }
+}

@@ -2,27 +2,75 @@
 
 #include <Proc/Settings/OptionTable.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 namespace Korvel::Proc
 {
+
+namespace
+{
+// The executor types by code, named as the model reference prints them.
+std::vector<EnumValue> ExecutorChoices()
+{
+    std::vector<EnumValue> choices;
+    for (const auto type :
+         {NeuralNetworkModelInfo::CPU, NeuralNetworkModelInfo::GPU, NeuralNetworkModelInfo::AUTO})
+    {
+        std::string name = NeuralNetworkModelInfo::ExecutorTypeToString(type);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        choices.push_back({type, name});
+    }
+    return choices;
+}
+
+// The resizer's interpolation methods by code, with their names.
+std::vector<EnumValue> ResizeMethodChoices()
+{
+    std::vector<EnumValue> choices;
+    for (const auto& [name, method] : SettingsResizer::s_resizeMethods)
+        choices.push_back({method, name});
+    std::sort(choices.begin(), choices.end(),
+              [](const EnumValue& a, const EnumValue& b) { return a.code < b.code; });
+    return choices;
+}
+} // namespace
 
 const OptionTable<AIFrameGeneratorSettings>& AIFrameGeneratorSettings::Options()
 {
     using S = AIFrameGeneratorSettings;
     static const OptionTable<S> table{
         // A model given by file replaces one given by data.
-        {"nnm_file", OptionTable<S>::Custom<std::string>(
-                         [](S& s, std::string_view value)
-                         {
-                             s.m_model.binaryData.clear();
-                             s.m_model.path = ParseValue<std::string>(value);
-                         },
-                         [](const S& s) { return ModelFileToWrite(s.m_model); })},
-        {"nnm_type", Set(&S::SetModelType, [](const S& s)
-                         { return s.m_model.executorType; })}, // integer code, unchecked
+        {"nnm_file",
+         OptionTable<S>::Custom<std::string>(
+             [](S& s, std::string_view value)
+             {
+                 s.m_model.binaryData.clear();
+                 s.m_model.path = ParseValue<std::string>(value);
+             },
+             [](const S& s) { return ModelFileToWrite(s.m_model); })
+             .About("Model file", "Path of the neural-network model file that creates the frames; "
+                                  "it replaces a model held in memory.")},
+        {"nnm_type", Set(&S::SetModelType, [](const S& s) { return s.m_model.executorType; })
+                         .Choices(ExecutorChoices()) // integer code, unchecked
+                         .About("Model device",
+                                "Kind of device that runs the model: the processor, the graphics "
+                                "processor, or one chosen automatically.")},
         {"resize_method",
-         Set(&S::SetResizeMethod, &S::GetResizeMethod)}, // integer code, not a name; unchecked
+         Set(&S::SetResizeMethod, &S::GetResizeMethod)
+             .Choices(ResizeMethodChoices()) // integer code, not a name; unchecked
+             .About("Resize method",
+                    "Interpolation, as the code of a resizer method, used to resize frames "
+                    "before the model sees them.")},
         {"resize_percents",
-         Set(&S::SetResizePercents, &S::GetResizePercents)}, // low 8 bits: 300 stores 44
+         Set(&S::SetResizePercents, &S::GetResizePercents) // low 8 bits: 300 stores 44
+             .About("Resize percentage",
+                    "Size, in percent of their own, to which frames are resized before the model "
+                    "sees them.",
+                    Unit::Percent)},
     };
     return table;
 }

@@ -8,7 +8,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterAudioVolume::CLASS_ID = "$$AUDIO_VOLUME$$";
-KORVEL_REGISTER_SETTINGS(SettingsFilterAudioVolume)
+KORVEL_REGISTER_SETTINGS(SettingsFilterAudioVolume, NodeFamily::StreamFilters, "Audio volume",
+                         "Multiplies an audio stream by a linear gain factor, which can also be "
+                         "set in decibels; 1 leaves it unchanged.")
 
 bool SettingsFilterAudioVolume::IsEqualTo(const Settings& other) const
 {

@@ -7,7 +7,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterBitStream::CLASS_ID = "FilterBitStream";
-KORVEL_REGISTER_SETTINGS(SettingsFilterBitStream)
+KORVEL_REGISTER_SETTINGS(
+    SettingsFilterBitStream, NodeFamily::StreamFilters, "Bitstream converter",
+    "Converts a compressed video or audio stream to one of the two bitstream forms of its codec.")
 
 namespace
 {

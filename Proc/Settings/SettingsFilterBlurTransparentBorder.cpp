@@ -7,7 +7,9 @@ namespace Korvel::Proc
 
 const std::string SettingsFilterBlurTransparentBorder::CLASS_ID =
     "SettingsFilterBlurTransparentBorder";
-KORVEL_REGISTER_SETTINGS(SettingsFilterBlurTransparentBorder)
+KORVEL_REGISTER_SETTINGS(
+    SettingsFilterBlurTransparentBorder, NodeFamily::StreamFilters, "Transparent border blur",
+    "Blurs the transparent borders of frames with a blur matrix whose size is always odd.")
 
 bool SettingsFilterBlurTransparentBorder::IsEqualTo(const Settings& other) const
 {

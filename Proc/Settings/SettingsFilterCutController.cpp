@@ -17,7 +17,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterCutController::CLASS_ID = "$$FILTER_CUT_CONTROLLER$$";
-KORVEL_REGISTER_SETTINGS(SettingsFilterCutController)
+KORVEL_REGISTER_SETTINGS(SettingsFilterCutController, NodeFamily::CutLists, "Cut list",
+                         "Marks parts of a stream's timeline as kept or deleted and maps times "
+                         "between the source and the result with the deleted parts removed.")
 
 // How the rebuild works
 //

@@ -6,7 +6,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterDurationTrimmer::CLASS_ID = "$$FILTER_DURATION_TRIMMER$$";
-KORVEL_REGISTER_SETTINGS(SettingsFilterDurationTrimmer)
+KORVEL_REGISTER_SETTINGS(SettingsFilterDurationTrimmer, NodeFamily::StreamFilters,
+                         "Duration trimmer",
+                         "Trims a stream to a duration in the pipeline's time units; the open end "
+                         "keeps the whole stream.")
 
 SettingsFilterDurationTrimmer::SettingsFilterDurationTrimmer(avTime duration, bool flag)
     : m_flag(flag)

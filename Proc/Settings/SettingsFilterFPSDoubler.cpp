@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterFPSDoubler::CLASS_ID = "FilterFPSDoubler";
-KORVEL_REGISTER_SETTINGS(SettingsFilterFPSDoubler)
+KORVEL_REGISTER_SETTINGS(
+    SettingsFilterFPSDoubler, NodeFamily::FrameRate, "Frame rate doubler",
+    "Doubles a stream's frame rate with intermediate frames that a neural-network model creates.")
 
 bool SettingsFilterFPSDoubler::IsEqualTo(const Settings& other) const
 {

@@ -7,7 +7,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterFrameRate::CLASS_ID = "$$VIDEO_FRAMERATE$$";
-KORVEL_REGISTER_SETTINGS(SettingsFilterFrameRate)
+KORVEL_REGISTER_SETTINGS(SettingsFilterFrameRate, NodeFamily::FrameRate, "Frame rate converter",
+                         "Converts a stream to a target frame rate by dropping and repeating, "
+                         "blending or motion interpolation, or keeps its own rate.")
 
 const SettingsFilterFrameRate::FrameRate SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE{0, 1};
 const std::string& SettingsFilterFrameRate::IMPL_DEFAULT = ImplNames::KORVEL;

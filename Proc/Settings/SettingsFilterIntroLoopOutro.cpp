@@ -6,7 +6,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterIntroLoopOutro::CLASS_ID = "FilterIntroLoopOutro";
-KORVEL_REGISTER_SETTINGS(SettingsFilterIntroLoopOutro)
+KORVEL_REGISTER_SETTINGS(SettingsFilterIntroLoopOutro, NodeFamily::StreamFilters,
+                         "Intro, loop and outro",
+                         "Loops a stream over a duration between an intro and an outro, repeating "
+                         "the loop at least a minimum number of times.")
 
 bool SettingsFilterIntroLoopOutro::operator==(const SettingsFilterIntroLoopOutro& other) const
 {

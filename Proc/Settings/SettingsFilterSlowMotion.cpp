@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterSlowMotion::CLASS_ID = "FilterSlowMotion";
-KORVEL_REGISTER_SETTINGS(SettingsFilterSlowMotion)
+KORVEL_REGISTER_SETTINGS(SettingsFilterSlowMotion, NodeFamily::FrameRate, "Slow motion",
+                         "Slows a stream down with intermediate frames that a neural-network model "
+                         "creates between the existing ones.")
 
 bool SettingsFilterSlowMotion::IsEqualTo(const Settings& other) const
 {

@@ -10,13 +10,20 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsFilterSpeedUp::CLASS_ID = "$$FILTER_SPEED$$";
-KORVEL_REGISTER_SETTINGS(SettingsFilterSpeedUp)
+KORVEL_REGISTER_SETTINGS(
+    SettingsFilterSpeedUp, NodeFamily::FrameRate, "Speed",
+    "Plays a stream faster or slower by a factor; a factor of 1 passes it through unchanged.")
 
 const OptionTable<SettingsFilterSpeedUp>& SettingsFilterSpeedUp::Options()
 {
     using S = SettingsFilterSpeedUp;
     static const OptionTable<S> table{
-        {"speed", Set(&S::SetSpeedUp, &S::GetSpeedUp).Rejects(SPEED_RANGE)},
+        {"speed", Set(&S::SetSpeedUp, &S::GetSpeedUp)
+                      .Rejects(SPEED_RANGE)
+                      .About("Speed",
+                             "Factor by which playback is sped up: 2 plays twice as fast, 0.5 at "
+                             "half speed, and 1 leaves the stream unchanged.",
+                             Unit::Factor)},
     };
     return table;
 }

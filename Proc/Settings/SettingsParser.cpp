@@ -11,7 +11,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsParser::CLASS_ID = "Parser";
-KORVEL_REGISTER_SETTINGS(SettingsParser)
+KORVEL_REGISTER_SETTINGS(SettingsParser, NodeFamily::StreamFilters, "Format postfix parser",
+                         "Strips the parameters appended to a format name after a marker and keeps "
+                         "the subtitle encoding they name.")
 
 std::string SettingsParser::ParseAdditionalParameters(std::string name)
 {

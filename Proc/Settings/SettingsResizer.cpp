@@ -6,6 +6,7 @@
 #include <Proc/Settings/Throw.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
@@ -16,7 +17,9 @@ namespace Korvel::Proc
 const std::string SizeMode::MODE = "SIZE_MODE";
 
 const std::string SettingsResizer::CLASS_ID = "$$RESIZE$$";
-KORVEL_REGISTER_SETTINGS(SettingsResizer)
+KORVEL_REGISTER_SETTINGS(SettingsResizer, NodeFamily::FrameGeometry, "Resizer",
+                         "Crops and resizes frames to the input size, a half, a quarter, a scale "
+                         "factor or a target frame with a fitting rule.")
 
 const std::map<std::string, SettingsResizer::ResizeMethods> SettingsResizer::s_resizeMethods{
     {"fast_bilinear", FastBilinear},
@@ -55,6 +58,32 @@ std::vector<std::string> MethodNames()
         names.push_back(entry.first);
     return names;
 }
+
+// The methods by code, with their names, for the key that takes codes.
+std::vector<EnumValue> MethodChoices()
+{
+    std::vector<EnumValue> choices;
+    for (const auto& [name, method] : SettingsResizer::s_resizeMethods)
+        choices.push_back({method, name});
+    std::sort(choices.begin(), choices.end(),
+              [](const EnumValue& a, const EnumValue& b) { return a.code < b.code; });
+    return choices;
+}
+
+// The executor types by code, named as the model reference prints them.
+std::vector<EnumValue> ExecutorChoices()
+{
+    std::vector<EnumValue> choices;
+    for (const auto type :
+         {NeuralNetworkModelInfo::CPU, NeuralNetworkModelInfo::GPU, NeuralNetworkModelInfo::AUTO})
+    {
+        std::string name = NeuralNetworkModelInfo::ExecutorTypeToString(type);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        choices.push_back({type, name});
+    }
+    return choices;
+}
 } // namespace
 
 struct SettingsResizer::Reading
@@ -76,7 +105,11 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
     // the scale mode; a resize method without a name is written as its code.
     static const T table{
         {"", T::LeadingSize([](const S& s)
-                            { return std::pair(s.m_frameInfo.width, s.m_frameInfo.height); })},
+                            { return std::pair(s.m_frameInfo.width, s.m_frameInfo.height); })
+                 .About("Target frame size",
+                        "Width and height of the target frame that the custom size mode fits "
+                        "the picture into; the other modes ignore it.",
+                        Unit::Pixels)},
         {"aspect", T::Custom<std::string>(
                        [](R& r, std::string_view v)
                        {
@@ -85,29 +118,54 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                            r.frame.aspectNum = num;
                            r.frame.aspectDen = den;
                        },
-                       [](const S& s)
-                       {
+                       [](const S& s) {
                            return std::to_string(s.m_frameInfo.aspectNum) + "x" +
                                   std::to_string(s.m_frameInfo.aspectDen);
-                       })},
+                       })
+                       .WhenAbsent(std::string("1x1")) // the leading size's own aspect
+                       .About("Pixel aspect",
+                              "Pixel aspect ratio of the target frame, written as numerator x "
+                              "denominator; 1x1 is square pixels.")},
         {"impl", T::Custom<std::string>([](R& r, std::string_view v)
                                         { r.target.SetImplName(ParseValue<std::string>(v)); },
-                                        &S::m_implName)},
-        {"size_mode", T::Custom<SizeModes>([](R& r, std::string_view v)
-                                           { r.sizeMode = ParseValue<SizeModes>(v); },
-                                           [](const S& s) -> std::optional<SizeModes>
-                                           {
-                                               if (s.m_sizeMode == Scale)
-                                                   return std::nullopt;
-                                               return s.m_sizeMode;
-                                           })
-                          .Rejects(SIZE_MODE_RANGE)},
-        {"custom_mode", T::Custom<CustomModes>([](R& r, std::string_view v)
-                                               { r.customMode = ParseValue<CustomModes>(v); },
-                                               &S::m_customMode)
-                            .Rejects(CUSTOM_MODE_RANGE)
-                            .WhenAbsent(HalfStretchCrop)
-                            .Always()}, // absent, it is the first mode, not the default one
+                                        &S::m_implName)
+                     .About("Implementation",
+                            "Name of the resizer implementation that does the work; it may not "
+                            "be empty.")},
+        {"size_mode",
+         T::Custom<SizeModes>([](R& r, std::string_view v)
+                              { r.sizeMode = ParseValue<SizeModes>(v); },
+                              [](const S& s) -> std::optional<SizeModes>
+                              {
+                                  if (s.m_sizeMode == Scale)
+                                      return std::nullopt;
+                                  return s.m_sizeMode;
+                              })
+             .Rejects(SIZE_MODE_RANGE)
+             .WhenAbsent(Custom) // unless "scale" is given
+             .Choices({{InputSize, "input size"},
+                       {Half, "half"},
+                       {Quarter, "quarter"},
+                       {Scale, "scale"},
+                       {Custom, "custom"}})
+             .About("Size mode", "How the output size is chosen: the input's size less the crop, "
+                                 "its half or quarter, the scale factor, or the target frame.")},
+        {"custom_mode",
+         T::Custom<CustomModes>([](R& r, std::string_view v)
+                                { r.customMode = ParseValue<CustomModes>(v); },
+                                &S::m_customMode)
+             .Rejects(CUSTOM_MODE_RANGE)
+             .WhenAbsent(HalfStretchCrop)
+             .Always() // absent, it is the first mode, not the default one
+             .Choices({{HalfStretchCrop, "half stretch crop"},
+                       {Stretch, "stretch"},
+                       {Fit, "fit"},
+                       {Letterbox, "letterbox"},
+                       {Crop, "crop"},
+                       {FitIfLarger, "fit if larger"}})
+             .About("Fitting rule", "How the custom size mode fits the picture into the target "
+                                    "frame: stretched, fitted inside, letterboxed or cropped to "
+                                    "cover it.")},
         {"scale", T::Custom<double>(
                       [](R& r, std::string_view v)
                       {
@@ -120,55 +178,84 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                               return std::nullopt;
                           return s.m_scaleFactor;
                       })
-                      .Rejects(SCALE_RANGE)},
-        {"resize_mode", T::Custom<ResizeMethods>(
-                            [](R& r, std::string_view v) {
-                                r.target.m_resizeMethod = ParseValue<ResizeMethods>(v);
-                            }, // unchecked
-                            [](const S& s) -> std::optional<ResizeMethods>
-                            {
-                                if (MethodName(s.m_resizeMethod) != nullptr)
-                                    return std::nullopt;
-                                return s.m_resizeMethod;
-                            })},
-        {"resize_method", T::Custom<std::string>(
-                              [](R& r, std::string_view v)
-                              {
-                                  // Applied after "resize_mode", so it wins; an unknown name is
-                                  // ignored.
-                                  const auto found =
-                                      s_resizeMethods.find(ParseValue<std::string>(v));
-                                  if (found != s_resizeMethods.end())
-                                      r.target.m_resizeMethod = found->second;
-                              },
-                              [](const S& s) -> std::optional<std::string>
-                              {
-                                  const std::string* name = MethodName(s.m_resizeMethod);
-                                  if (name == nullptr)
-                                      return std::nullopt;
-                                  return *name;
-                              })
-                              .Names(MethodNames())},
+                      .Rejects(SCALE_RANGE)
+                      .About("Scale factor",
+                             "Factor by which the input size less the crop is multiplied; giving "
+                             "it selects the scale size mode.",
+                             Unit::Factor)},
+        {"resize_mode",
+         T::Custom<ResizeMethods>(
+             [](R& r, std::string_view v)
+             { r.target.m_resizeMethod = ParseValue<ResizeMethods>(v); }, // unchecked
+             [](const S& s) -> std::optional<ResizeMethods>
+             {
+                 if (MethodName(s.m_resizeMethod) != nullptr)
+                     return std::nullopt;
+                 return s.m_resizeMethod;
+             })
+             .Choices(MethodChoices())
+             // TODO(lead): the unlisted-code probe appends this key to a full string that names
+             // "resize_method", which wins, so the stored code is not seen there.
+             .Rule("A method named by resize_method in the same string wins over "
+                   "this code.")
+             .About("Resize method code", "Interpolation method that resizes the picture, as an "
+                                          "integer code stored unchecked.")},
+        {"resize_method",
+         T::Custom<std::string>(
+             [](R& r, std::string_view v)
+             {
+                 // Applied after "resize_mode", so it wins; an unknown name is ignored.
+                 const auto found = s_resizeMethods.find(ParseValue<std::string>(v));
+                 if (found != s_resizeMethods.end())
+                     r.target.m_resizeMethod = found->second;
+             },
+             [](const S& s) -> std::optional<std::string>
+             {
+                 const std::string* name = MethodName(s.m_resizeMethod);
+                 if (name == nullptr)
+                     return std::nullopt;
+                 return *name;
+             })
+             .Names(MethodNames())
+             .Unlisted(Unlisted::Ignored)
+             .About("Resize method", "Interpolation method that resizes the picture, by name; an "
+                                     "unknown name leaves the method as it was.")},
         {"odd_w_allowed",
          T::Custom<bool>([](R& r, std::string_view v) { r.oddWidthAllowed = ParseValue<bool>(v); },
-                         &S::m_oddWidthAllowed)},
+                         &S::m_oddWidthAllowed)
+             .WhenAbsent(false)
+             .About("Odd width allowed",
+                    "Whether the output width may be odd; otherwise an odd width is rounded up to "
+                    "an even one.")},
         {"odd_h_allowed",
          T::Custom<bool>([](R& r, std::string_view v) { r.oddHeightAllowed = ParseValue<bool>(v); },
-                         &S::m_oddHeightAllowed)},
+                         &S::m_oddHeightAllowed)
+             .WhenAbsent(false)
+             .About("Odd height allowed",
+                    "Whether the output height may be odd; otherwise an odd height is rounded up "
+                    "to an even one.")},
         {"nnm_file",
          T::Custom<std::string>(
              [](R& r, std::string_view v) { r.target.m_model.path = ParseValue<std::string>(v); },
-             [](const S& s) { return ModelFileToWrite(s.m_model); })}, // the data is kept
+             [](const S& s) { return ModelFileToWrite(s.m_model); }) // the data is kept
+             .About("Model file",
+                    "Path of the neural-network model file used for learned resizing; a model "
+                    "held in memory is kept.")},
         {"nnm_type", T::Custom<NeuralNetworkModelInfo::ExecutorType>(
                          [](R& r, std::string_view v) {
                              r.target.m_model.executorType =
                                  ParseValue<NeuralNetworkModelInfo::ExecutorType>(v);
                          },
-                         [](const S& s) { return s.m_model.executorType; })},
+                         [](const S& s) { return s.m_model.executorType; })
+                         .Choices(ExecutorChoices())
+                         .About("Model device",
+                                "Kind of device that runs the resizing model: the processor, the "
+                                "graphics processor, or one chosen automatically.")},
         {"nnm_channels",
          T::Custom<int32_t>([](R& r, std::string_view v)
                             { r.target.m_modelChannelCount = ParseValue<int32_t>(v); },
-                            &S::m_modelChannelCount)},
+                            &S::m_modelChannelCount)
+             .About("Model channels", "Number of channels the resizing model works on.")},
     };
     return table;
 }

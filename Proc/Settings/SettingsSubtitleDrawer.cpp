@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsSubtitleDrawer::CLASS_ID = "SettingsSubtitleDrawer";
-KORVEL_REGISTER_SETTINGS(SettingsSubtitleDrawer)
+KORVEL_REGISTER_SETTINGS(SettingsSubtitleDrawer, NodeFamily::Subtitles, "Subtitle drawer",
+                         "Places a rendered subtitle on the frame, aligned to an edge or the "
+                         "centre with a pixel offset, or at a position in percent.")
 
 namespace
 {
