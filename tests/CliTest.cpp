@@ -350,9 +350,10 @@ TEST(Cli, EchoedTextIsEscaped)
     const std::vector<std::string> got = Lines(list.out);
     ASSERT_EQ(got.size(), 4u) << list.out;
     EXPECT_EQ(got[0], "1\tEvil\\x1b]0;pwned\\x07\tunknown identifier 'Evil\\x1b]0;pwned\\x07'");
-    EXPECT_EQ(got[1], "2\tTransitionWithEffects\ttransition = 'Bad\\x1b[2J\\x09x\\x7f': not an inner "
-                      "node it reads (SettingsException: Invalid transition for deserializing: "
-                      "'Bad\\x1b[2J\\x09x\\x7f')");
+    EXPECT_EQ(got[1],
+              "2\tTransitionWithEffects\ttransition = 'Bad\\x1b[2J\\x09x\\x7f': not an inner "
+              "node it reads (SettingsException: Invalid transition for deserializing: "
+              "'Bad\\x1b[2J\\x09x\\x7f')");
     // Well-formed UTF-8 is kept; a lone C1 byte, an overlong form and a surrogate are not.
     EXPECT_EQ(got[2],
               "3\tZo\xc3\xab\xe2\x82\xac\xf0\x9f\x8e\xac\\x9b\\xc0\\xaf\\xed\\xa0\\x80\t"

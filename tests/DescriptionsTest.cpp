@@ -162,8 +162,11 @@ TEST(Descriptions, UnlistedValuesDoWhatTheDescriptionSays)
             }
             for (const std::string& probe : probes)
             {
-                const std::string options =
-                    base + (base.empty() ? "" : ":") + key.key + "=" + probe;
+                // The key alone (after a leading size): another key could override it.
+                const std::string leading = !node.keys.empty() && node.keys[0].key.empty()
+                                                ? node.keys[0].defaultText + ":"
+                                                : "";
+                const std::string options = leading + key.key + "=" + probe;
                 const std::string where = node.id + " " + key.key + "=" + probe;
                 const auto object = Registry::Create(node.id);
                 ++probed;

@@ -107,9 +107,9 @@ TEST(DescribeCommand, PrintsEachKeyWithKindDefaultAndRanges)
     // An infinite scale is taken: the range includes it.
     EXPECT_NE(resizer.out.find("scale\tdouble\tdefault (not written)\t(0, inf] rejects\n"),
               std::string::npos);
-    EXPECT_NE(
-        resizer.out.find("custom_mode\tenumeration\tdefault 2, 0 when absent\t[0, 5] rejects\n"),
-        std::string::npos)
+    EXPECT_NE(resizer.out.find("custom_mode\tenumeration of codes 0|1|2|3|4|5\tdefault 2, 0 when "
+                               "absent\t[0, 5] rejects\n"),
+              std::string::npos)
         << resizer.out;
     // Each line as the class behaves: integer ends exactly, in the bits the key is read in; a
     // 32-bit conversion cuts a wider range; flags on only for 1; fallbacks when absent;
@@ -142,8 +142,8 @@ TEST(DescribeCommand, PrintsEachKeyWithKindDefaultAndRanges)
 TEST(DescribeCommand, RangesShowOpenAndClosedEndsInTheKeysPrecision)
 {
     using Korvel::Proc::KeyRange;
-    using Korvel::Proc::ValueKind;
     using Korvel::Proc::RangeText;
+    using Korvel::Proc::ValueKind;
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(RangeText(KeyRange{0.01f, 2000, true, true, false}, ValueKind::Float),
               "[0.01, 2000] rejects");

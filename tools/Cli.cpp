@@ -123,7 +123,8 @@ std::string ManPage()
     man += ".SH DESCRIPTION\n" + escape(kAbout) + "\n.SH COMMANDS\n";
     for (const CommandText& command : kCommands)
         man += ".TP\n.B " + escape(command.synopsis) + "\n" + escape(command.summary) + "\n";
-    man += ".TP\n.B \\-\\-help, \\-h\nPrints the help.\n.TP\n.B \\-\\-version\nPrints the version.\n";
+    man +=
+        ".TP\n.B \\-\\-help, \\-h\nPrints the help.\n.TP\n.B \\-\\-version\nPrints the version.\n";
     man += ".SH EXIT STATUS\n" + escape(kStatuses) + "\n";
     return man;
 }
@@ -278,9 +279,8 @@ std::string CheckLine(const Proc::OptionCheck& check)
         return check.empty ? "ok empty" : "ok";
     std::string text;
     if (check.key)
-        text = (check.key->empty() ? std::string("(leading)") : *check.key) + " = '" +
-               check.value + "': " + check.reason + " (" + check.type + ": " + check.description +
-               ")";
+        text = (check.key->empty() ? std::string("(leading)") : *check.key) + " = '" + check.value +
+               "': " + check.reason + " (" + check.type + ": " + check.description + ")";
     else
     {
         text = check.type + ": " + check.description;
@@ -484,9 +484,9 @@ bool IsCommand(const std::string& name)
 // Why the arguments of a known command do not fit it.
 int WrongArguments(const std::vector<std::string>& args, std::ostream& err)
 {
-    static const std::vector<std::string> kFlags{"--json", "--all", "--markdown", "--file",
-                                                 "--full", "--input", "--crop", "--marks",
-                                                 "--duration"};
+    static const std::vector<std::string> kFlags{"--json", "--all",   "--markdown",
+                                                 "--file", "--full",  "--input",
+                                                 "--crop", "--marks", "--duration"};
     for (std::size_t i = 1; i < args.size(); ++i)
     {
         const std::string& arg = args[i];

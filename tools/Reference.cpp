@@ -94,7 +94,6 @@ std::string Cell(const std::string& text)
 
 } // namespace
 
-
 namespace
 {
 

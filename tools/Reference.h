@@ -16,5 +16,4 @@ void PrintKeys(const std::string& id, std::ostream& out);
 // identifier-only nodes and classes without an option string are marked.
 void PrintReference(std::ostream& out);
 
-
 } // namespace Korvel::Tools

@@ -400,6 +400,13 @@ template <class R, class S = R> struct Column : ColumnCore
         SetUnlisted(unlisted);
         return std::move(*this);
     }
+    // The class finds the value from digits, '.', ',' and '-' only (no exponent, no infinity, no
+    // '+'): a row that reads its number by itself.
+    Column DigitsOnly() &&
+    {
+        info.plainNumber = true;
+        return std::move(*this);
+    }
     // A nested key's inner identifiers.
     Column Accepts(std::vector<std::string> identifiers) &&
     {

@@ -89,12 +89,13 @@ const OptionTable<SettingsEffectNeonLamp::Reading, SettingsEffectNeonLamp>&
 SettingsEffectNeonLamp::Options()
 {
     static const T table{
-        // TODO(lead): r, g and b are found by the same digits-and-signs search as the intensity
-        // ("r=+5" counts as absent), but a Custom integer row cannot say it is plain-number.
+        // Found by the same digits-and-signs search as the intensity ("r=+5" counts as absent).
         {"r", Component(&R::r, &Color::r)
+                  .DigitsOnly()
                   .About("Red", "Red component, 0 to 255, of the lamp's colour; the colour changes "
                                 "only when red, green and blue are all given.")},
         {"g", Component(&R::g, &Color::g)
+                  .DigitsOnly()
                   .About("Green", "Green component, 0 to 255, of the lamp's colour; the colour "
                                   "changes only when red, green and blue are all given.")},
         // The colour changes only when all three are found: the blue applies it, opaque, from
@@ -112,6 +113,7 @@ SettingsEffectNeonLamp::Options()
                   [](const S& s) { return s.m_color.b; })
                   .Keeps<uint8_t>()
                   .Group(1)
+                  .DigitsOnly()
                   .About("Blue", "Blue component, 0 to 255, of the lamp's colour; the colour "
                                  "changes only when red, green and blue are all given.")},
         {"intensity", T::FixedDouble([](R& r, std::string_view v)

@@ -194,8 +194,6 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                  return s.m_resizeMethod;
              })
              .Choices(MethodChoices())
-             // TODO(lead): the unlisted-code probe appends this key to a full string that names
-             // "resize_method", which wins, so the stored code is not seen there.
              .Rule("A method named by resize_method in the same string wins over "
                    "this code.")
              .About("Resize method code", "Interpolation method that resizes the picture, as an "
