@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsEffectGlitchMpeg.h>
 #include <Proc/Settings/SettingsEffectGlitchSecurityCam.h>
@@ -393,6 +394,29 @@ TEST(CompositeTransition, NumbersComeBeforeTheInnerObjects)
     Composite quoted = Filled();
     EXPECT_THROW(quoted.Deserialize("transition=\"TransitionFlash"), SettingsException);
     EXPECT_EQ(quoted.GetTransition(), nullptr);
+}
+
+// A host offers the identifiers the nested keys describe: exactly those the reader builds, in the
+// order it tries them.
+TEST(CompositeTransition, NestedKeysDescribeTheIdentifiersTheyBuild)
+{
+    const NodeDescription node = DescribeNode(Composite::CLASS_ID);
+    const std::vector<std::string> transitions{
+        SettingsTransitionFlash::CLASS_ID, SettingsTransitionWhipe::CLASS_ID,
+        SettingsTransitionWipe::CLASS_ID, SettingsTransitionCrossfade::CLASS_ID,
+        SettingsTransitionZoom::CLASS_ID};
+    const std::vector<std::string> effects{SettingsEffectGlitchMpeg::CLASS_ID,
+                                           SettingsEffectGlitchSecurityCam::CLASS_ID};
+    int nested = 0;
+    for (const KeyDescription& key : node.keys)
+    {
+        if (key.kind != ValueKind::Nested)
+            continue;
+        SCOPED_TRACE(key.key);
+        ++nested;
+        EXPECT_EQ(key.accepts, key.key == "transition" ? transitions : effects);
+    }
+    EXPECT_EQ(nested, 11);
 }
 
 TEST(CompositeTransition, AddEffectAcceptsOnlyTheTwoGlitches)

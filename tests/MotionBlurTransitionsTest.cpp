@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsTransitionModifiedMotionSpin.h>
 #include <Proc/Settings/SettingsTransitionMotionSpin.h>
@@ -9,7 +10,9 @@
 #include <Proc/Settings/SettingsTransitionWhoosh.h>
 #include <Proc/Settings/SettingsTransitionZoomBlur.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -92,6 +95,56 @@ struct SliceNumber
     std::vector<double> rejected;
     const char* message;
 };
+
+// Codes that reading checks against a range: the description names each code the range lets
+// through, and no other, so a host never offers a code that is rejected or hides one that is read.
+TEST(MotionBlurTransitions, CheckedCodesNameExactlyTheCodesTheirRangeAccepts)
+{
+    struct Case
+    {
+        const std::string& id;
+        const char* key;
+        std::int64_t low;
+        std::int64_t high;
+    };
+    for (const Case& c : std::vector<Case>{
+             {SettingsTransitionSlice::CLASS_ID, "slices_type", 0, 10},
+             {SettingsTransitionSlice::CLASS_ID, "slices_numbering_rule", 0, 1},
+             {SettingsTransitionSlice::CLASS_ID, "slices_direction_rule", 0, 3},
+             {SettingsTransitionSlice::CLASS_ID, "base_transition_type", 0, 1},
+             {SettingsTransitionWhipe::CLASS_ID, "horizontal_direction", -1, 1},
+             {SettingsTransitionWhipe::CLASS_ID, "vertical_direction", -1, 1},
+             {SettingsTransitionMotionSpin::CLASS_ID, "direction", 0, 1},
+             {SettingsTransitionModifiedMotionSpin::CLASS_ID, "direction", 0, 1},
+         })
+    {
+        SCOPED_TRACE(c.id + " " + c.key);
+        const NodeDescription node = DescribeNode(c.id);
+        const auto key = std::find_if(node.keys.begin(), node.keys.end(),
+                                      [&](const KeyDescription& k) { return k.key == c.key; });
+        ASSERT_NE(key, node.keys.end());
+        EXPECT_EQ(key->unlisted, Unlisted::Rejected);
+        std::vector<std::int64_t> codes;
+        for (const EnumValue& choice : key->choices)
+        {
+            EXPECT_FALSE(choice.name.empty()) << choice.code;
+            codes.push_back(choice.code);
+            const auto object = Registry::Create(c.id);
+            EXPECT_NO_THROW(object->Deserialize(c.key + ("=" + std::to_string(choice.code))));
+        }
+        std::vector<std::int64_t> accepted;
+        for (std::int64_t code = c.low; code <= c.high; ++code)
+            accepted.push_back(code);
+        EXPECT_EQ(codes, accepted);
+        for (const std::int64_t outside : {c.low - 1, c.high + 1})
+        {
+            const auto object = Registry::Create(c.id);
+            EXPECT_THROW(object->Deserialize(c.key + ("=" + std::to_string(outside))),
+                         SettingsException)
+                << outside;
+        }
+    }
+}
 
 TEST(SliceTransition, NumericSettersValidateAndKeepTheOldValue)
 {

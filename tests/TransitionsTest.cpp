@@ -2,6 +2,7 @@
 
 #include "Cli.h"
 
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsTransitionBarnDoor.h>
 #include <Proc/Settings/SettingsTransitionBlur.h>
@@ -326,6 +327,29 @@ TEST(Transitions, GlitchRejectsTypesFromFourUp)
     SettingsTransitionGlitch glitch;
     glitch.SetType(static_cast<SettingsTransitionGlitch::Type>(9));
     EXPECT_EQ(glitch.GetType(), 9);
+}
+
+// The barn door names its two directions and keeps any other code as written, as its
+// description says: a host may meet 99 or -1 in a stored project.
+TEST(Transitions, BarnDoorKeepsDirectionsOutsideItsListAsWritten)
+{
+    const NodeDescription node = DescribeNode(SettingsTransitionBarnDoor::CLASS_ID);
+    ASSERT_EQ(node.keys.size(), 1u);
+    const KeyDescription& direction = node.keys[0];
+    ASSERT_EQ(direction.choices.size(), 2u);
+    EXPECT_EQ(direction.choices[0].code, SettingsTransitionBarnDoor::Horizontal);
+    EXPECT_EQ(direction.choices[0].name, "horizontal");
+    EXPECT_EQ(direction.choices[1].code, SettingsTransitionBarnDoor::Vertical);
+    EXPECT_EQ(direction.choices[1].name, "vertical");
+    EXPECT_EQ(direction.unlisted, Unlisted::Stored);
+
+    for (const std::string code : {"99", "-1", "2147483647"})
+    {
+        SCOPED_TRACE(code);
+        const auto door = Read<SettingsTransitionBarnDoor>("direction=" + code);
+        EXPECT_EQ(door.GetDirection(), std::stoi(code));
+        EXPECT_EQ(WriteOptions(door, WriteForm::Full), "direction=" + code);
+    }
 }
 
 TEST(Transitions, OrigamiPleatsDirectionIsAMultiplier)

@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionBlur::CLASS_ID = "TransitionBlur";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionBlur)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionBlur, NodeFamily::Transitions, "Blur",
+                         "Blurs the first clip away into the second, horizontally or vertically.")
 
 const OptionTable<SettingsTransitionBlur>& SettingsTransitionBlur::Options()
 {
     using S = SettingsTransitionBlur;
     static const OptionTable<S> table{
-        {"direction", Store(&S::m_direction)},
+        {"direction",
+         Store(&S::m_direction)
+             .Choices({{0, "horizontal"}, {1, "vertical"}})
+             .About("Direction", "Whether the picture blurs horizontally or vertically.")},
     };
     return table;
 }

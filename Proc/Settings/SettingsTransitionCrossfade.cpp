@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionCrossfade::CLASS_ID = "$$TransitionCrossfade$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionCrossfade)
+KORVEL_REGISTER_SETTINGS(
+    SettingsTransitionCrossfade, NodeFamily::Transitions, "Crossfade",
+    "Fades the first clip gradually into the second; the transition has no parameters.")
 
 // Nothing to read: the text is ignored, even one that is not an option string.
 void SettingsTransitionCrossfade::Deserialize(const std::string&) {}

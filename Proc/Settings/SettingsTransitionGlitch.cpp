@@ -7,7 +7,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionGlitch::CLASS_ID = "TransitionGlitch";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionGlitch)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionGlitch, NodeFamily::Transitions, "Glitch",
+                         "The cut breaks up like a damaged signal, in one of four styles.")
 
 namespace
 {
@@ -19,7 +20,11 @@ const OptionTable<SettingsTransitionGlitch>& SettingsTransitionGlitch::Options()
 {
     using S = SettingsTransitionGlitch;
     static const OptionTable<S> table{
-        {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")},
+        {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")
+                     .Choices({{0, "digital"}, {1, "analog"}, {2, "blocks"}, {3, "lines"}})
+                     .Unlisted(Unlisted::Stored)
+                     .About("Glitch style", "Which kind of breakup the cut shows; codes above 3 "
+                                            "are rejected, negative ones kept as written.")},
     };
     return table;
 }

@@ -9,7 +9,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionKenBurns::CLASS_ID = "$$TransitionKenBurns$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionKenBurns)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionKenBurns, NodeFamily::ShapedTransitions, "Pan and zoom",
+                         "Pans and zooms the picture toward a target quad set by a direction of "
+                         "travel, with a fade and a zoom in percent.")
 
 namespace
 {
@@ -24,12 +26,34 @@ const OptionTable<SettingsTransitionKenBurns>& SettingsTransitionKenBurns::Optio
 {
     using S = SettingsTransitionKenBurns;
     static const OptionTable<S> table{
-        {"direction", Store(&S::m_direction)},
+        {"direction",
+         Store(&S::m_direction)
+             .Choices({{0, "still"},
+                       {1, "plus x"},
+                       {2, "minus x"},
+                       {3, "plus y"},
+                       {4, "minus y"},
+                       {5, "plus x plus y"},
+                       {6, "plus x minus y"},
+                       {7, "minus x plus y"},
+                       {8, "minus x minus y"}})
+             .About("Direction of travel",
+                    "Which way the target quad is shifted: not at all, along x or y, or "
+                    "diagonally; another code is kept but the quad then cannot be computed.")},
         // Read as int, then taken as unsigned: a negative percent arrives huge and is rejected.
         {"fade",
-         Set<int>(&S::SetFade, [](const S& s) { return Percent(s.m_fade); }).Rejects(FADE_RANGE)},
-        {"zoom",
-         Set<int>(&S::SetZoom, [](const S& s) { return Percent(s.m_zoom); }).Rejects(ZOOM_RANGE)},
+         Set<int>(&S::SetFade, [](const S& s) { return Percent(s.m_fade); })
+             .Rejects(FADE_RANGE)
+             .About(
+                 "Fade",
+                 "Strength of the fade, given in percent from 0 to 100 and stored as a fraction.",
+                 Unit::Percent)},
+        {"zoom", Set<int>(&S::SetZoom, [](const S& s) { return Percent(s.m_zoom); })
+                     .Rejects(ZOOM_RANGE)
+                     .About("Zoom",
+                            "How far the picture zooms, given in percent from 0 to 50 and stored "
+                            "as a fraction.",
+                            Unit::Percent)},
     };
     return table;
 }

@@ -6,14 +6,21 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionMatrix::CLASS_ID = "$$TransitionMatrix$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionMatrix)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionMatrix, NodeFamily::Transitions, "Matrix",
+                         "The picture changes into the next clip block by block.")
 
 const OptionTable<SettingsTransitionMatrix>& SettingsTransitionMatrix::Options()
 {
     using S = SettingsTransitionMatrix;
     static const OptionTable<S> table{
-        {"blocks", Store<int>(&S::m_blockCount)}, // read as int, kept as its unsigned bits
-        {"smoothness", Store<int>(&S::m_smoothness)},
+        // Read as int, kept as its unsigned bits.
+        {"blocks",
+         Store<int>(&S::m_blockCount)
+             .About("Blocks", "Number of blocks the picture is divided into as it changes.")},
+        {"smoothness",
+         Store<int>(&S::m_smoothness)
+             .About("Smoothness",
+                    "How smoothly the blocks change over, a whole number stored as given.")},
     };
     return table;
 }

@@ -7,7 +7,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionMotionSpin::CLASS_ID = "TransitionMotionSpin";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionMotionSpin)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionMotionSpin, NodeFamily::MotionBlurTransitions,
+                         "Motion spin",
+                         "The picture spins away into the next clip, smeared by motion blur.")
 
 namespace
 {
@@ -18,10 +20,16 @@ const OptionTable<SettingsTransitionMotionSpin>& SettingsTransitionMotionSpin::O
 {
     using S = SettingsTransitionMotionSpin;
     static const OptionTable<S> table{
-        {"max_motion_blur", Store(&S::m_maxMotionBlurScale)},
+        {"max_motion_blur", Store(&S::m_maxMotionBlurScale)
+                                .About("Maximum motion blur",
+                                       "Strongest motion blur the spin reaches, stored as given.")},
         // Unsigned: a negative text reads as a huge value and is rejected.
-        {"direction", Checked<SettingsException, unsigned long long>(&S::m_direction, kDirections,
-                                                                     "Invalid direction")},
+        {"direction",
+         Checked<SettingsException, unsigned long long>(&S::m_direction, kDirections,
+                                                        "Invalid direction")
+             .Choices({{0, "clockwise"}, {1, "counter-clockwise"}})
+             .Unlisted(Unlisted::Rejected)
+             .About("Spin direction", "Whether the picture spins clockwise or counter-clockwise.")},
     };
     return table;
 }

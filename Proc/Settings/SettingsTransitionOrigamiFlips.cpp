@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionOrigamiFlips::CLASS_ID = "$$TransitionOrigamiFlips$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionOrigamiFlips)
+KORVEL_REGISTER_SETTINGS(
+    SettingsTransitionOrigamiFlips, NodeFamily::Transitions, "Origami flips",
+    "The picture folds over like paper in a number of flips, showing the next clip.")
 
 const OptionTable<SettingsTransitionOrigamiFlips>& SettingsTransitionOrigamiFlips::Options()
 {
     using S = SettingsTransitionOrigamiFlips;
     static const OptionTable<S> table{
-        {"n", Store<int>(&S::m_num)}, // read as int, kept as its unsigned bits
+        // Read as int, kept as its unsigned bits.
+        {"n",
+         Store<int>(&S::m_num).About("Flips", "Number of flips in which the picture folds over.")},
     };
     return table;
 }

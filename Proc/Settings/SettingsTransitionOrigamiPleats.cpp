@@ -7,14 +7,22 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionOrigamiPleats::CLASS_ID = "$$TransitionOrigamiPleats$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionOrigamiPleats)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionOrigamiPleats, NodeFamily::Transitions, "Origami pleats",
+                         "The picture folds like paper into a number of pleats, backward or "
+                         "forward, showing the next clip.")
 
 const OptionTable<SettingsTransitionOrigamiPleats>& SettingsTransitionOrigamiPleats::Options()
 {
     using S = SettingsTransitionOrigamiPleats;
     static const OptionTable<S> table{
-        {"n", Store<int>(&S::m_num)},    // read as int, kept as its unsigned bits
-        {"direction", Store(&S::m_dir)}, // unchecked here; GetDir reports a bad value
+        // Read as int, kept as its unsigned bits.
+        {"n", Store<int>(&S::m_num).About("Pleats", "Number of pleats the picture folds into.")},
+        // Unchecked here; GetDir reports a bad value.
+        {"direction",
+         Store(&S::m_dir)
+             .Choices({{0, "backward"}, {1, "forward"}})
+             .About("Fold direction", "Whether the pleats fold backward or forward; another code "
+                                      "is kept, but asking for the direction then throws.")},
     };
     return table;
 }

@@ -6,20 +6,42 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionParallax::CLASS_ID = "TransitionParallax";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionParallax)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionParallax, NodeFamily::ShapedTransitions, "Parallax",
+                         "Three layers of the picture move at their own speeds, with optional "
+                         "crops of the outer layers and limits on motion blur and lens effects.")
 
 const OptionTable<SettingsTransitionParallax>& SettingsTransitionParallax::Options()
 {
     using S = SettingsTransitionParallax;
     static const OptionTable<S> table{
-        {"speed_up", Store(&S::m_speedUp)},
-        {"speed_mid", Store(&S::m_speedMid)},
-        {"speed_down", Store(&S::m_speedDown)},
-        {"crop_up", Store(&S::m_cropUp)},
-        {"crop_down", Store(&S::m_cropDown)},
-        {"max_motion_blur", Store(&S::m_maxMotionBlurScale)},
-        {"max_zoom", Store(&S::m_maxLensZoom)},
-        {"max_distortion", Store(&S::m_maxLensDistortion)},
+        {"speed_up",
+         Store(&S::m_speedUp)
+             .About("Upper layer speed", "Speed at which the upper layer moves, stored as given.")},
+        {"speed_mid", Store(&S::m_speedMid)
+                          .About("Middle layer speed",
+                                 "Speed at which the middle layer moves, stored as given.")},
+        {"speed_down",
+         Store(&S::m_speedDown)
+             .About("Lower layer speed", "Speed at which the lower layer moves, stored as given.")},
+        {"crop_up",
+         Store(&S::m_cropUp)
+             .About("Crop upper layer",
+                    "Whether the upper layer is cropped; any integer other than 0 turns it on.")},
+        {"crop_down",
+         Store(&S::m_cropDown)
+             .About("Crop lower layer",
+                    "Whether the lower layer is cropped; any integer other than 0 turns it on.")},
+        {"max_motion_blur",
+         Store(&S::m_maxMotionBlurScale)
+             .About("Maximum motion blur",
+                    "Strongest motion blur the moving layers reach, stored as given.")},
+        {"max_zoom", Store(&S::m_maxLensZoom)
+                         .About("Maximum lens zoom", "Strongest zoom of the lens effect, stored as "
+                                                     "given; it takes no part in comparison.")},
+        {"max_distortion",
+         Store(&S::m_maxLensDistortion)
+             .About("Maximum lens distortion", "Strongest distortion of the lens effect, stored as "
+                                               "given; it takes no part in comparison.")},
     };
     return table;
 }

@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionPixels::CLASS_ID = "TransitionPixels";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionPixels)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionPixels, NodeFamily::Transitions, "Pixels",
+                         "The picture dissolves into pixels and forms again as the next clip.")
 
 const OptionTable<SettingsTransitionPixels>& SettingsTransitionPixels::Options()
 {
     using S = SettingsTransitionPixels;
     static const OptionTable<S> table{
-        {"type", Store(&S::m_type)},
+        {"type", Store(&S::m_type)
+                     .Choices({{0, "square"}, {1, "random"}})
+                     .About("Pixel pattern",
+                            "Whether the pixels dissolve in a square pattern or at random.")},
     };
     return table;
 }

@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionPuzzle::CLASS_ID = "TransitionPuzzle";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionPuzzle)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionPuzzle, NodeFamily::Transitions, "Puzzle",
+                         "The second clip arrives piece by piece, like a puzzle being laid.")
 
 const OptionTable<SettingsTransitionPuzzle>& SettingsTransitionPuzzle::Options()
 {
     using S = SettingsTransitionPuzzle;
     static const OptionTable<S> table{
-        {"type", Store(&S::m_type)},
+        {"type",
+         Store(&S::m_type)
+             .Choices({{0, "square"}, {1, "jigsaw"}})
+             .About("Piece shape", "Whether the pieces are plain squares or jigsaw pieces.")},
     };
     return table;
 }

@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionRadial::CLASS_ID = "$$TransitionRadial$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionRadial)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionRadial, NodeFamily::Transitions, "Radial",
+                         "A ray sweeps around the centre of the frame to show the next clip.")
 
 const OptionTable<SettingsTransitionRadial>& SettingsTransitionRadial::Options()
 {
     using S = SettingsTransitionRadial;
     static const OptionTable<S> table{
-        {"direction", Store(&S::m_direction)},
+        {"direction",
+         Store(&S::m_direction)
+             .Choices({{0, "clockwise"}, {1, "counter-clockwise"}})
+             .About("Direction", "Whether the ray sweeps clockwise or counter-clockwise.")},
     };
     return table;
 }

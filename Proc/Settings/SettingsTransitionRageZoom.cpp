@@ -7,7 +7,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionRageZoom::CLASS_ID = "TransitionRageZoom";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionRageZoom)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionRageZoom, NodeFamily::MotionBlurTransitions, "Rage zoom",
+                         "A violent zoom, in or out, carries the picture through the cut.")
 
 namespace
 {
@@ -19,7 +20,11 @@ const OptionTable<SettingsTransitionRageZoom>& SettingsTransitionRageZoom::Optio
 {
     using S = SettingsTransitionRageZoom;
     static const OptionTable<S> table{
-        {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")},
+        {"type", Checked<SettingsException, int>(&S::m_type, kTypes, "Invalid type")
+                     .Choices({{0, "zoom in"}, {1, "zoom out"}})
+                     .Unlisted(Unlisted::Stored)
+                     .About("Zoom direction", "Whether the zoom goes in or out; codes above 1 are "
+                                              "rejected, negative ones kept as written.")},
     };
     return table;
 }

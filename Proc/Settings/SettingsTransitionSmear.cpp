@@ -25,13 +25,26 @@ float OverSqrt2(float value)
 } // namespace
 
 const std::string SettingsTransitionSmear::CLASS_ID = "$$TransitionSmear$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionSmear)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionSmear, NodeFamily::ShapedTransitions, "Smear",
+                         "The outgoing picture is stretched away and the incoming one drawn in, "
+                         "along an axis or a diagonal.")
 
 const OptionTable<SettingsTransitionSmear>& SettingsTransitionSmear::Options()
 {
     using S = SettingsTransitionSmear;
     static const OptionTable<S> table{
-        {"direction", Store(&S::m_direction)},
+        {"direction",
+         Store(&S::m_direction)
+             .Choices({{0, "vertical"},
+                       {1, "horizontal"},
+                       {2, "diagonal 1"},
+                       {3, "horizontal reverse"},
+                       {4, "diagonal 2"},
+                       {5, "vertical reverse"},
+                       {6, "diagonal 3"},
+                       {7, "diagonal 4"}})
+             .About("Direction", "Along which axis or diagonal the pictures are smeared; another "
+                                 "code is kept but the transforms then cannot be computed.")},
     };
     return table;
 }

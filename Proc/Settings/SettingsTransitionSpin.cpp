@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionSpin::CLASS_ID = "TransitionSpin";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionSpin)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionSpin, NodeFamily::Transitions, "Spin",
+                         "The picture spins away to show the next clip.")
 
 const OptionTable<SettingsTransitionSpin>& SettingsTransitionSpin::Options()
 {
     using S = SettingsTransitionSpin;
     static const OptionTable<S> table{
-        {"type", Store(&S::m_type)},
+        {"type",
+         Store(&S::m_type)
+             .Choices({{0, "clockwise"}, {1, "counter-clockwise"}})
+             .About("Spin direction", "Whether the picture spins clockwise or counter-clockwise.")},
     };
     return table;
 }

@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionSpiral::CLASS_ID = "$$TransitionSpiral$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionSpiral)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionSpiral, NodeFamily::Transitions, "Spiral",
+                         "The picture turns into a spiral that gives way to the next clip.")
 
 const OptionTable<SettingsTransitionSpiral>& SettingsTransitionSpiral::Options()
 {
     using S = SettingsTransitionSpiral;
     static const OptionTable<S> table{
-        {"type", Store(&S::m_type)},
+        {"type", Store(&S::m_type)
+                     .Choices({{0, "clockwise"}, {1, "counter-clockwise"}})
+                     .About("Spiral direction",
+                            "Whether the spiral turns clockwise or counter-clockwise.")},
     };
     return table;
 }

@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionThroughColor::CLASS_ID = "TransitionThroughColor";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionThroughColor)
+KORVEL_REGISTER_SETTINGS(
+    SettingsTransitionThroughColor, NodeFamily::ShapedTransitions, "Through a colour",
+    "The outgoing clip fades into a solid key colour, which then fades into the incoming clip.")
 
 const OptionTable<SettingsTransitionThroughColor::Reading, SettingsTransitionThroughColor>&
 SettingsTransitionThroughColor::Options()
@@ -16,10 +18,30 @@ SettingsTransitionThroughColor::Options()
     using T = OptionTable<R, S>;
     // The four components form one group: the colour changes only when all are given.
     static const T table{
-        {"r", T::Custom<float>([](R& r, std::string_view v) { r.r = v; }, &S::m_r).Group(1)},
-        {"g", T::Custom<float>([](R& r, std::string_view v) { r.g = v; }, &S::m_g).Group(1)},
-        {"b", T::Custom<float>([](R& r, std::string_view v) { r.b = v; }, &S::m_b).Group(1)},
-        {"a", T::Custom<float>([](R& r, std::string_view v) { r.a = v; }, &S::m_a).Group(1)},
+        {"r", T::Custom<float>([](R& r, std::string_view v) { r.r = v; }, &S::m_r)
+                  .Group(1)
+                  .About("Red",
+                         "Red component of the key colour; the colour changes only when all four "
+                         "components are given.",
+                         Unit::Fraction)},
+        {"g", T::Custom<float>([](R& r, std::string_view v) { r.g = v; }, &S::m_g)
+                  .Group(1)
+                  .About("Green",
+                         "Green component of the key colour; the colour changes only when all four "
+                         "components are given.",
+                         Unit::Fraction)},
+        {"b", T::Custom<float>([](R& r, std::string_view v) { r.b = v; }, &S::m_b)
+                  .Group(1)
+                  .About("Blue",
+                         "Blue component of the key colour; the colour changes only when all four "
+                         "components are given.",
+                         Unit::Fraction)},
+        {"a", T::Custom<float>([](R& r, std::string_view v) { r.a = v; }, &S::m_a)
+                  .Group(1)
+                  .About("Alpha",
+                         "Alpha component of the key colour; the colour changes only when all four "
+                         "components are given.",
+                         Unit::Fraction)},
     };
     return table;
 }

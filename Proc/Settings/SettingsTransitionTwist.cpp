@@ -6,13 +6,17 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsTransitionTwist::CLASS_ID = "$$TransitionTwist$$";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionTwist)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionTwist, NodeFamily::Transitions, "Twist",
+                         "The picture twists around its centre into the next clip.")
 
 const OptionTable<SettingsTransitionTwist>& SettingsTransitionTwist::Options()
 {
     using S = SettingsTransitionTwist;
     static const OptionTable<S> table{
-        {"type", Store(&S::m_type)},
+        {"type", Store(&S::m_type)
+                     .Choices({{0, "clockwise"}, {1, "counter-clockwise"}})
+                     .About("Twist direction",
+                            "Whether the picture twists clockwise or counter-clockwise.")},
     };
     return table;
 }

@@ -11,19 +11,26 @@
 #include <Proc/Settings/SettingsTransitionZoom.h>
 #include <Proc/Settings/Throw.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Korvel::Proc
 {
 namespace
 {
 
+// The effects the composite takes, by identifier.
+const std::string* const kEffects[] = {&SettingsEffectGlitchMpeg::CLASS_ID,
+                                       &SettingsEffectGlitchSecurityCam::CLASS_ID};
+
 bool IsSupportedEffect(const std::string& id)
 {
-    return id == SettingsEffectGlitchMpeg::CLASS_ID ||
-           id == SettingsEffectGlitchSecurityCam::CLASS_ID;
+    return std::any_of(std::begin(kEffects), std::end(kEffects),
+                       [&id](const std::string* effect) { return *effect == id; });
 }
 
 template <class T> std::shared_ptr<Settings> Make()
@@ -44,6 +51,22 @@ const BuildableTransition kTransitions[] = {
     {SettingsTransitionCrossfade::CLASS_ID, &Make<SettingsTransitionCrossfade>},
     {SettingsTransitionZoom::CLASS_ID, &Make<SettingsTransitionZoom>},
 };
+
+std::vector<std::string> TransitionIds()
+{
+    std::vector<std::string> ids;
+    for (const BuildableTransition& transition : kTransitions)
+        ids.push_back(transition.id);
+    return ids;
+}
+
+std::vector<std::string> EffectIds()
+{
+    std::vector<std::string> ids;
+    for (const std::string* effect : kEffects)
+        ids.push_back(*effect);
+    return ids;
+}
 
 // An inner object: the value without its enclosing quotes, split at its first '=' into the
 // identifier and the object's own option string (empty without '=').
@@ -88,7 +111,10 @@ void RequireUnquotedKeys(const std::string& id, std::string_view options)
 constexpr std::size_t kEffectKeys = 10; // "effect0" .. "effect9"
 
 const std::string SettingsTransitionWithEffects::CLASS_ID = "TransitionWithEffects";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionWithEffects)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionWithEffects, NodeFamily::CompositeTransition,
+                         "Transition with effects",
+                         "Renders one base transition combined with a list of glitch effects, "
+                         "scaled by a filling, a power scale and an intensity multiplier.")
 
 const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects::Options()
 {
@@ -105,17 +131,39 @@ const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects:
                                  index > 0 || s.m_effects.size() <= kEffectKeys, SettingsException,
                                  "Can't write more than ten effects as an option string");
                              return index < s.m_effects.size() ? s.m_effects[index].get() : nullptr;
-                         });
+                         })
+            .Accepts(EffectIds())
+            .About("Effect " + std::to_string(index),
+                   "A glitch effect as its identifier and option string, appended in key order; "
+                   "a string without effect keys leaves the composite with none.");
     };
     // Every effect key is read in index order; a missing one does not end the list.
     static const OptionTable<S> table{
-        {"power_scale", Set(&S::SetPowerScale, &S::GetPowerScale).Rejects(POWER_SCALE_RANGE)},
-        {"intensity_multiplier", Set(&S::SetIntensityMultiplier, &S::GetIntensityMultiplier)
-                                     .Rejects(INTENSITY_MULTIPLIER_RANGE)},
-        {"transition_filling",
-         Set(&S::SetTransitionFilling, &S::GetTransitionFilling).Rejects(TRANSITION_FILLING_RANGE)},
-        {"transition", T::Nested([](S& s, std::string_view v) { s.ReadTransition(v); },
-                                 [](const S& s) { return s.m_transition.get(); })},
+        {"power_scale", Set(&S::SetPowerScale, &S::GetPowerScale)
+                            .Rejects(POWER_SCALE_RANGE)
+                            .About("Power scale",
+                                   "Scale of the power with which the transition and its effects "
+                                   "are rendered; 0 or more.",
+                                   Unit::Factor)},
+        {"intensity_multiplier",
+         Set(&S::SetIntensityMultiplier, &S::GetIntensityMultiplier)
+             .Rejects(INTENSITY_MULTIPLIER_RANGE)
+             .About(
+                 "Intensity multiplier",
+                 "Multiplier of the intensity of the transition and its effects; greater than 0.",
+                 Unit::Factor)},
+        {"transition_filling", Set(&S::SetTransitionFilling, &S::GetTransitionFilling)
+                                   .Rejects(TRANSITION_FILLING_RANGE)
+                                   .About("Transition filling",
+                                          "Share of the transition that the base transition fills, "
+                                          "greater than 0 and at most 1.",
+                                          Unit::Fraction)},
+        {"transition",
+         T::Nested([](S& s, std::string_view v) { s.ReadTransition(v); },
+                   [](const S& s) { return s.m_transition.get(); })
+             .Accepts(TransitionIds())
+             .About("Base transition", "The base transition as its identifier and option string; a "
+                                       "string without it leaves the composite with none.")},
         {"effect0", effect(0)},
         {"effect1", effect(1)},
         {"effect2", effect(2)},

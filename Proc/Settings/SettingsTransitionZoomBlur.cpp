@@ -5,17 +5,40 @@
 namespace Korvel::Proc
 {
 const std::string SettingsTransitionZoomBlur::CLASS_ID = "TransitionZoomBlur";
-KORVEL_REGISTER_SETTINGS(SettingsTransitionZoomBlur)
+KORVEL_REGISTER_SETTINGS(SettingsTransitionZoomBlur, NodeFamily::MotionBlurTransitions, "Zoom blur",
+                         "The picture zooms while it blurs into the next clip, with zoom, blur, "
+                         "boost and mix kept within limits.")
 
 const OptionTable<SettingsTransitionZoomBlur>& SettingsTransitionZoomBlur::Options()
 {
     using S = SettingsTransitionZoomBlur;
     static const OptionTable<S> table{
-        {"type", Store(&S::m_type)}, // any integer, unchecked
-        {"maxZoom", Set(&S::SetMaxZoom, &S::GetMaxZoom).Clamps(MAX_ZOOM_RANGE)},
-        {"maxBlur", Set(&S::SetMaxBlur, &S::GetMaxBlur).Clamps(MAX_BLUR_RANGE)},
-        {"boostPower", Set(&S::SetBoostPower, &S::GetBoostPower).Clamps(BOOST_POWER_RANGE)},
-        {"mixDuration", Set(&S::SetMixDuration, &S::GetMixDuration).Clamps(MIX_DURATION_RANGE)},
+        // Any integer, unchecked.
+        {"type",
+         Store(&S::m_type)
+             .Choices({{0, "zoom in"}, {1, "zoom out"}})
+             .About("Zoom direction",
+                    "Whether the picture zooms in or out; any other code is kept as written.")},
+        {"maxZoom", Set(&S::SetMaxZoom, &S::GetMaxZoom)
+                        .Clamps(MAX_ZOOM_RANGE)
+                        .About("Maximum zoom",
+                               "Strongest zoom the transition reaches, kept between 0 and 0.9.",
+                               Unit::Fraction)},
+        {"maxBlur",
+         Set(&S::SetMaxBlur, &S::GetMaxBlur)
+             .Clamps(MAX_BLUR_RANGE)
+             .About("Maximum blur", "Strongest blur the transition reaches, kept between 0 and 1.",
+                    Unit::Fraction)},
+        {"boostPower", Set(&S::SetBoostPower, &S::GetBoostPower)
+                           .Clamps(BOOST_POWER_RANGE)
+                           .About("Boost power", "Power that shapes how zoom and blur grow over "
+                                                 "the transition; values below 1 become 1.")},
+        {"mixDuration", Set(&S::SetMixDuration, &S::GetMixDuration)
+                            .Clamps(MIX_DURATION_RANGE)
+                            .About("Mix duration",
+                                   "Share of the transition over which the two clips are mixed, "
+                                   "kept between 0 and 0.5.",
+                                   Unit::Fraction)},
     };
     return table;
 }
