@@ -18,10 +18,8 @@ const OptionTable<SettingsEffectLensDistortion>& SettingsEffectLensDistortion::O
     // Written from the stored fields: the getters return them scaled.
     static const OptionTable<S> table{
         {"zoom", Store(&S::m_zoom)
-                     .About("Zoom",
-                            "Zoom of the distorted picture, stored as given and reported "
-                            "multiplied by the intensity.",
-                            Unit::Factor)},
+                     .About("Zoom", "Zoom of the distorted picture, stored as given and reported "
+                                    "multiplied by the intensity.")},
         {"distortion", Store(&S::m_distortion)
                            .About("Distortion", "Amount of lens distortion, stored as given and "
                                                 "reported multiplied by the intensity.")},

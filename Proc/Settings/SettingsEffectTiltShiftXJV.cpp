@@ -36,28 +36,34 @@ SettingsEffectTiltShiftXJV::Options()
     static const T table{
         {"ua", later(&R::ua, [](const S& s) { return s.m_upper.a; })
                    .Group(1)
-                   .About("Upper line 1", "First coefficient of the upper line; the line changes "
-                                          "only when all three of its coefficients are given.")},
+                   .About("Upper line coefficient a",
+                          "First coefficient of the upper line; the line changes "
+                          "only when all three of its coefficients are given.")},
         {"ub", later(&R::ub, [](const S& s) { return s.m_upper.b; })
                    .Group(1)
-                   .About("Upper line 2", "Second coefficient of the upper line; the line changes "
-                                          "only when all three of its coefficients are given.")},
+                   .About("Upper line coefficient b",
+                          "Second coefficient of the upper line; the line changes "
+                          "only when all three of its coefficients are given.")},
         {"uc", later(&R::uc, [](const S& s) { return s.m_upper.c; })
                    .Group(1)
-                   .About("Upper line 3", "Third coefficient of the upper line; the line changes "
-                                          "only when all three of its coefficients are given.")},
+                   .About("Upper line coefficient c",
+                          "Third coefficient of the upper line; the line changes "
+                          "only when all three of its coefficients are given.")},
         {"la", later(&R::la, [](const S& s) { return s.m_lower.a; })
                    .Group(2)
-                   .About("Lower line 1", "First coefficient of the lower line; the line changes "
-                                          "only when all three of its coefficients are given.")},
+                   .About("Lower line coefficient a",
+                          "First coefficient of the lower line; the line changes "
+                          "only when all three of its coefficients are given.")},
         {"lb", later(&R::lb, [](const S& s) { return s.m_lower.b; })
                    .Group(2)
-                   .About("Lower line 2", "Second coefficient of the lower line; the line changes "
-                                          "only when all three of its coefficients are given.")},
+                   .About("Lower line coefficient b",
+                          "Second coefficient of the lower line; the line changes "
+                          "only when all three of its coefficients are given.")},
         {"lc", later(&R::lc, [](const S& s) { return s.m_lower.c; })
                    .Group(2)
-                   .About("Lower line 3", "Third coefficient of the lower line; the line changes "
-                                          "only when all three of its coefficients are given.")},
+                   .About("Lower line coefficient c",
+                          "Third coefficient of the lower line; the line changes "
+                          "only when all three of its coefficients are given.")},
         {"smoothness",
          later(&R::smoothness, &S::m_smoothness)
              .About("Smoothness", "How soft the passage between the sharp band and the blurred "

@@ -15,17 +15,17 @@ const OptionTable<SettingsEffectTwirl>& SettingsEffectTwirl::Options()
     using S = SettingsEffectTwirl;
     static const OptionTable<S> table{
         {"rt0", Store(&S::m_rt0).About("Twirl parameter 1",
-                                       "First of the four twirl parameters, set together and "
-                                       "interpreted by the processing node.")},
+                                       "First of the four twirl parameters, which the processing "
+                                       "node interprets; stored without a check.")},
         {"vr", Store(&S::m_vr).About("Twirl parameter 2",
-                                     "Second of the four twirl parameters, set together and "
-                                     "interpreted by the processing node.")},
+                                     "Second of the four twirl parameters, which the processing "
+                                     "node interprets; stored without a check.")},
         {"tt0", Store(&S::m_tt0).About("Twirl parameter 3",
-                                       "Third of the four twirl parameters, set together and "
-                                       "interpreted by the processing node.")},
+                                       "Third of the four twirl parameters, which the processing "
+                                       "node interprets; stored without a check.")},
         {"vt", Store(&S::m_vt).About("Twirl parameter 4",
-                                     "Fourth of the four twirl parameters, set together and "
-                                     "interpreted by the processing node.")},
+                                     "Fourth of the four twirl parameters, which the processing "
+                                     "node interprets; stored without a check.")},
         {"intensity",
          Set(&S::SetIntensity, &S::GetIntensity)
              .About(

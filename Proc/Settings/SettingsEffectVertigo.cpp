@@ -15,11 +15,11 @@ const OptionTable<SettingsEffectVertigo>& SettingsEffectVertigo::Options()
     using S = SettingsEffectVertigo;
     static const OptionTable<S> table{
         {"scale", Store(&S::m_scale)
-                      .About("Scale", "Scale of the vertigo distortion, set together with the "
-                                      "speed and interpreted by the processing node.")},
+                      .About("Scale", "Scale of the vertigo distortion, which the processing node "
+                                      "interprets; stored without a check.")},
         {"speed", Store(&S::m_speed)
-                      .About("Speed", "Speed of the vertigo motion, set together with the scale "
-                                      "and interpreted by the processing node.")},
+                      .About("Speed", "Speed of the vertigo motion, which the processing node "
+                                      "interprets; stored without a check.")},
         {"intensity",
          Set(&S::SetIntensity, &S::GetIntensity)
              .About("Intensity",
