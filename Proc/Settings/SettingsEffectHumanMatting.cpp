@@ -14,6 +14,7 @@ KORVEL_REGISTER_SETTINGS(SettingsEffectHumanMatting, NodeFamily::Motion, "Human 
 namespace
 {
 // The devices a model can be run on, by their executor codes.
+// TODO(lead): every model key lists these; one table beside NeuralNetworkModelInfo would serve all.
 constexpr EnumName<NeuralNetworkModelInfo::ExecutorType> kExecutorNames[] = {
     {"cpu", NeuralNetworkModelInfo::CPU},
     {"gpu", NeuralNetworkModelInfo::GPU},
