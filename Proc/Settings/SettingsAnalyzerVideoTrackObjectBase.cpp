@@ -13,7 +13,10 @@ namespace Korvel::Proc
 
 const std::string SettingsAnalyzerVideoTrackObjectBase::CLASS_ID =
     "SettingsAnalyzerVideoTrackObject";
-KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectBase)
+KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectBase, NodeFamily::Analyzers,
+                         "Object tracker",
+                         "Follows a region of the video from a start time and reports where the "
+                         "region is in later frames.")
 
 bool SettingsAnalyzerVideoTrackObjectBase::Result::TrackingInfo::operator==(
     const TrackingInfo& other) const
@@ -31,14 +34,15 @@ SettingsAnalyzerVideoTrackObjectBase::BaseRows()
     using T = Table<S>;
     // One region rule for the four keys, checked by SetRect once all are read: no key has a
     // range of its own.
-    const auto part = [](double RectRel::*field)
+    const auto part = [](double RectRel::*field, const char* label, const char* meaning, Unit unit)
     {
         return T::template Custom<double>([field](R& r, std::string_view v)
                                           { r.rect.*field = ParseValue<double>(v); },
                                           [field](const S& s) { return s.GetRect().*field; })
             .Group(1)
             .Rule("rejected unless leftTopX, leftTopY, leftTopX + width and leftTopY + height "
-                  "are all in [0, 1]");
+                  "are all in [0, 1]")
+            .About(label, meaning, unit);
     };
     return {
         // Read as a 32-bit integer, kept in 64 bits.
@@ -53,11 +57,31 @@ SettingsAnalyzerVideoTrackObjectBase::BaseRows()
                                      s.GetBegin() <= std::numeric_limits<int32_t>::max();
                           },
                           "Can't write a begin outside 32 bits: the option string holds a "
-                          "32-bit begin")},
-        {"leftTopX", part(&RectRel::leftTopX)},
-        {"leftTopY", part(&RectRel::leftTopY)},
-        {"width", part(&RectRel::width)},
-        {"height", part(&RectRel::height)},
+                          "32-bit begin")
+                      .About("Start time",
+                             "Time from which the region is followed, read as a 32-bit integer and "
+                             "kept in 64 bits.",
+                             Unit::TimeUnits)},
+        {"leftTopX", part(&RectRel::leftTopX, "Region left",
+                          "Left edge of the start region, relative to the frame's width; an option "
+                          "string without it sets 0.",
+                          Unit::FrameWidths)
+                         .WhenAbsent(0.0)},
+        {"leftTopY", part(&RectRel::leftTopY, "Region top",
+                          "Top edge of the start region, relative to the frame's height; an option "
+                          "string without it sets 0.",
+                          Unit::FrameHeights)
+                         .WhenAbsent(0.0)},
+        {"width", part(&RectRel::width, "Region width",
+                       "Width of the start region, relative to the frame's width; an option string "
+                       "without it sets 1, the whole width.",
+                       Unit::FrameWidths)
+                      .WhenAbsent(1.0)},
+        {"height", part(&RectRel::height, "Region height",
+                        "Height of the start region, relative to the frame's height; an option "
+                        "string without it sets 1, the whole height.",
+                        Unit::FrameHeights)
+                       .WhenAbsent(1.0)},
     };
 }
 

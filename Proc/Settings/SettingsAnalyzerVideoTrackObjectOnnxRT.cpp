@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsAnalyzerVideoTrackObjectOnnxRT.h>
 
+#include <Proc/Settings/EnumNames.h>
 #include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
@@ -8,7 +9,20 @@ namespace Korvel::Proc
 
 const std::string SettingsAnalyzerVideoTrackObjectOnnxRT::CLASS_ID =
     "SettingsAnalyzerVideoTrackObjectOnnxRT";
-KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectOnnxRT)
+KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectOnnxRT, NodeFamily::Analyzers,
+                         "Neural object tracker",
+                         "Follows a region of the video from a start time with a backbone and a "
+                         "head neural-network model.")
+
+namespace
+{
+// The devices a model can be run on, by their executor codes.
+// TODO(lead): every model key lists these; one table beside NeuralNetworkModelInfo would serve all.
+constexpr EnumName<NeuralNetworkModelInfo::ExecutorType> kExecutorNames[] = {
+    {"cpu", NeuralNetworkModelInfo::CPU},
+    {"gpu", NeuralNetworkModelInfo::GPU},
+    {"auto", NeuralNetworkModelInfo::AUTO}};
+} // namespace
 
 const SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOnnxRT>&
 SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
@@ -22,31 +36,49 @@ SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
     static const T table = []
     {
         std::vector<T::Row> rows{
-            {"backbone_nnm_file", T::Custom<std::string>(
-                                      [](R& r, std::string_view v)
-                                      {
-                                          r.target.SetBackboneModelBinaryData("");
-                                          r.target.SetBackboneModelPath(ParseValue<std::string>(v));
-                                      },
-                                      [](const S& s) { return ModelFileToWrite(s.m_backbone); })},
+            {"backbone_nnm_file",
+             T::Custom<std::string>(
+                 [](R& r, std::string_view v)
+                 {
+                     r.target.SetBackboneModelBinaryData("");
+                     r.target.SetBackboneModelPath(ParseValue<std::string>(v));
+                 },
+                 [](const S& s) { return ModelFileToWrite(s.m_backbone); })
+                 .About("Backbone model file",
+                        "Path of the backbone model file, one pair of quotes removed; refused once "
+                        "the backbone already has a path.")},
             {"backbone_nnm_type",
              T::Custom<Type>([](R& r, std::string_view v)
                              { r.target.SetBackboneModelType(ParseValue<Type>(v)); },
-                             [](const S& s) { return s.m_backbone.executorType; })},
-            {"head_nnm_file", T::Custom<std::string>(
-                                  [](R& r, std::string_view v)
-                                  {
-                                      r.target.SetHeadModelBinaryData("");
-                                      r.target.SetHeadModelPath(ParseValue<std::string>(v));
-                                  },
-                                  [](const S& s) { return ModelFileToWrite(s.m_head); })},
+                             [](const S& s) { return s.m_backbone.executorType; })
+                 .Choices(kExecutorNames)
+                 .About("Backbone model device",
+                        "Device that runs the backbone model: the processor, the graphics card, or "
+                        "one chosen automatically.")},
+            {"head_nnm_file",
+             T::Custom<std::string>(
+                 [](R& r, std::string_view v)
+                 {
+                     r.target.SetHeadModelBinaryData("");
+                     r.target.SetHeadModelPath(ParseValue<std::string>(v));
+                 },
+                 [](const S& s) { return ModelFileToWrite(s.m_head); })
+                 .About("Head model file", "Path of the head model file, one pair of quotes "
+                                           "removed; refused once the head already has a path.")},
             {"confidence_threshold",
              T::Custom<float>([](R& r, std::string_view v)
                               { r.target.SetConfidenceThreshold(ParseValue<float>(v)); },
-                              &S::m_confidenceThreshold)},
-            {"head_nnm_type", T::Custom<Type>([](R& r, std::string_view v)
-                                              { r.target.SetHeadModelType(ParseValue<Type>(v)); },
-                                              [](const S& s) { return s.m_head.executorType; })},
+                              &S::m_confidenceThreshold)
+                 .About("Confidence threshold",
+                        "Threshold on the tracker's confidence in the region it finds, stored "
+                        "without a check; it takes no part in comparison.")},
+            {"head_nnm_type",
+             T::Custom<Type>([](R& r, std::string_view v)
+                             { r.target.SetHeadModelType(ParseValue<Type>(v)); },
+                             [](const S& s) { return s.m_head.executorType; })
+                 .Choices(kExecutorNames)
+                 .About("Head model device", "Device that runs the head model: the processor, the "
+                                             "graphics card, or one chosen automatically.")},
         };
         for (auto& row : BaseRows<S>())
             rows.push_back(std::move(row));

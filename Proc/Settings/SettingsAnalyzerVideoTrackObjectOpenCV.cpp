@@ -10,7 +10,9 @@ namespace Korvel::Proc
 
 const std::string SettingsAnalyzerVideoTrackObjectOpenCV::CLASS_ID =
     "SettingsAnalyzerVideoTrackObjectOpenCV";
-KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectOpenCV)
+KORVEL_REGISTER_SETTINGS(
+    SettingsAnalyzerVideoTrackObjectOpenCV, NodeFamily::Analyzers, "Classic object tracker",
+    "Follows a region of the video from a start time with one of five classic tracking algorithms.")
 
 const SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOpenCV>&
 SettingsAnalyzerVideoTrackObjectOpenCV::Options()
@@ -36,9 +38,14 @@ SettingsAnalyzerVideoTrackObjectOpenCV::Options()
                     [](const S& s)
                     { return ALGORITHM_RANGE.Contains(static_cast<unsigned>(s.m_algorithm)); },
                     "Can't write an algorithm code outside its range: reading "
-                    "rejects it");
-        for (unsigned code = ALGORITHM_RANGE.low; code <= ALGORITHM_RANGE.high; ++code)
-            algorithm.info.values.push_back(std::to_string(code));
+                    "rejects it")
+                .Choices({{Boosting, "boosting"},
+                          {MultipleInstanceLearning, "multiple instance learning"},
+                          {KernelizedCorrelationFilters, "kernelized correlation filters"},
+                          {MedianFlow, "median flow"},
+                          {MinimumOutputSumOfSquaredError, "minimum output sum of squared error"}})
+                .About("Tracking algorithm",
+                       "Classic algorithm that follows the region from frame to frame.");
         std::vector<T::Row> rows{{"algorithm", std::move(algorithm)}};
         for (auto& row : BaseRows<S>())
             rows.push_back(std::move(row));

@@ -10,7 +10,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffect360Cylindrical::CLASS_ID = "SettingsEffect360Cylindrical";
-KORVEL_REGISTER_SETTINGS(SettingsEffect360Cylindrical)
+KORVEL_REGISTER_SETTINGS(SettingsEffect360Cylindrical, NodeFamily::Lens,
+                         "Cylindrical 360-degree view",
+                         "Views a 360-degree picture through a cylinder, turned by two angles and "
+                         "zoomed; it reads no option string.")
 
 bool SettingsEffect360Cylindrical::IsEqualTo(const Settings& other) const
 {

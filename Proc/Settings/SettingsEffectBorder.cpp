@@ -9,7 +9,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectBorder::CLASS_ID = "EFFECT_BORDER";
-KORVEL_REGISTER_SETTINGS(SettingsEffectBorder)
+KORVEL_REGISTER_SETTINGS(SettingsEffectBorder, NodeFamily::Framing, "Border",
+                         "Draws a coloured border with margins in pixels or relative to the frame; "
+                         "it reads no option string.")
 
 bool SettingsEffectBorder::IsEqualTo(const Settings& other) const
 {

@@ -9,15 +9,37 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectCameraShake::CLASS_ID = "$$EffectCameraShake$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectCameraShake)
+KORVEL_REGISTER_SETTINGS(SettingsEffectCameraShake, NodeFamily::Motion, "Camera shake",
+                         "Shakes the picture as a hand-held camera would, shifting and rotating it "
+                         "by smooth fractal noise.")
 
 const OptionTable<SettingsEffectCameraShake>& SettingsEffectCameraShake::Options()
 {
     using S = SettingsEffectCameraShake;
     static const OptionTable<S> table{
-        {"shiftx", Store(&S::m_shiftX)},           {"shifty", Store(&S::m_shiftY)},
-        {"rotate", Store(&S::m_rotate)},           {"freq", Store(&S::m_freq)},
-        {"persistence", Store(&S::m_persistence)}, {"intensity", Store(&S::m_intensity)},
+        {"shiftx",
+         Store(&S::m_shiftX)
+             .About("Horizontal shift", "How far the shake moves the picture sideways; with both "
+                                        "shifts and the rotation 0 there is no shake.")},
+        {"shifty",
+         Store(&S::m_shiftY)
+             .About("Vertical shift", "How far the shake moves the picture up and down; with both "
+                                      "shifts and the rotation 0 there is no shake.")},
+        {"rotate", Store(&S::m_rotate)
+                       .About("Rotation", "How far the shake turns the picture; with both shifts "
+                                          "and the rotation 0 there is no shake.")},
+        {"freq",
+         Store(&S::m_freq).About("Frequency", "How fast the shake moves; 0 means no shake.")},
+        {"persistence", Store(&S::m_persistence)
+                            .About("Persistence",
+                                   "Amplitude of each finer octave of the shake's noise relative "
+                                   "to the one before; smaller values give a smoother shake.",
+                                   Unit::Factor)},
+        {"intensity",
+         Store(&S::m_intensity)
+             .About(
+                 "Intensity",
+                 "How strongly the shake is applied, kept in single precision; 0 means no shake.")},
     };
     return table;
 }

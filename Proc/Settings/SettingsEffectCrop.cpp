@@ -8,7 +8,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectCrop::CLASS_ID = "EFFECT_CROP";
-KORVEL_REGISTER_SETTINGS(SettingsEffectCrop)
+KORVEL_REGISTER_SETTINGS(SettingsEffectCrop, NodeFamily::Framing, "Crop",
+                         "Takes an amount off each side of the frame, set when the object is made; "
+                         "it reads no option string.")
 
 bool SettingsEffectCrop::IsEqualTo(const Settings& other) const
 {

@@ -11,7 +11,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectFlip::CLASS_ID = "EFFECT_FLIP";
-KORVEL_REGISTER_SETTINGS(SettingsEffectFlip)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectFlip, NodeFamily::Framing, "Flip",
+    "Flips the frame horizontally, vertically or both; with neither set it changes nothing.")
 
 const OptionTable<SettingsEffectFlip>& SettingsEffectFlip::Options()
 {
@@ -33,7 +35,10 @@ const OptionTable<SettingsEffectFlip>& SettingsEffectFlip::Options()
                          if (s.m_horizontal && s.m_vertical)
                              return std::string("h,v");
                          return std::string(s.m_horizontal ? "h" : s.m_vertical ? "v" : "");
-                     })},
+                     })
+                     .About("Flip directions",
+                            "Comma-separated directions: h flips the frame horizontally and v "
+                            "vertically; both flags are rewritten and any other part is ignored.")},
     };
     return table;
 }

@@ -7,7 +7,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectMask::CLASS_ID = "$$EffectMask$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectMask)
+KORVEL_REGISTER_SETTINGS(SettingsEffectMask, NodeFamily::Mask, "Mask",
+                         "Masks the frame with regions that may change over time, each asked of a "
+                         "frame functor, with a background and a frame colour.")
 
 namespace
 {
@@ -83,30 +85,52 @@ const OptionTable<SettingsEffectMask::Reading, SettingsEffectMask>& SettingsEffe
         {"x", T::Custom<double>([](R& r, std::string_view v) { r.x = v; },
                                 mask([](const S&, const FrameMask& m) { return m.transform.m6; }))
                   .WhenAbsent(kAbsentX)
+                  .About("Mask x offset",
+                         "Horizontal translation of the mask region in its "
+                         "transform; an option string without it puts the mask back at 0.")
                   .Always()},
         {"y", T::Custom<double>([](R& r, std::string_view v) { r.y = v; },
                                 mask([](const S&, const FrameMask& m) { return m.transform.m7; }))
                   .WhenAbsent(kAbsentY)
+                  .About("Mask y offset",
+                         "Vertical translation of the mask region in its "
+                         "transform; an option string without it puts the mask back at 0.")
                   .Always()},
-        {"w", T::Custom<double>([](R& r, std::string_view v) { r.w = v; },
-                                mask([](const S&, const FrameMask& m) { return m.transform.m0; }))
-                  .WhenAbsent(kAbsentW)
-                  .Always()},
-        {"h", T::Custom<double>([](R& r, std::string_view v) { r.h = v; },
-                                mask([](const S&, const FrameMask& m) { return m.transform.m4; }))
-                  .WhenAbsent(kAbsentH)
-                  .Always()},
+        {"w",
+         T::Custom<double>([](R& r, std::string_view v) { r.w = v; },
+                           mask([](const S&, const FrameMask& m) { return m.transform.m0; }))
+             .WhenAbsent(kAbsentW)
+             .About(
+                 "Mask width scale",
+                 "Horizontal scale of the mask region in its transform; an option string without "
+                 "it sets 1, the unscaled region.",
+                 Unit::Factor)
+             .Always()},
+        {"h",
+         T::Custom<double>([](R& r, std::string_view v) { r.h = v; },
+                           mask([](const S&, const FrameMask& m) { return m.transform.m4; }))
+             .WhenAbsent(kAbsentH)
+             .About(
+                 "Mask height scale",
+                 "Vertical scale of the mask region in its transform; an option string without it "
+                 "sets 1, the unscaled region.",
+                 Unit::Factor)
+             .Always()},
         {"type", T::Custom<unsigned long>([](R& r, std::string_view v) { r.type = v; },
                                           mask([](const S& s, const FrameMask&)
                                                { return static_cast<unsigned long>(s.m_type); }))
                      .Replaces(TYPE_RANGE, 0ul)
                      .WhenAbsent(kAbsentType)
+                     .About("Mask type", "Type code of the mask, 0 or 1, kept in the settings for "
+                                         "the processing node to interpret.")
                      .Always()},
         {"shape", T::Custom<unsigned long>([](R& r, std::string_view v) { r.shape = v; },
                                            mask([](const S&, const FrameMask& m)
                                                 { return static_cast<unsigned long>(m.shape); }))
                       .Replaces(SHAPE_RANGE, 0ul)
                       .WhenAbsent(kAbsentShape)
+                      .About("Mask shape", "Shape code of the mask region, 0 or 1, kept in the "
+                                           "mask for the processing node to interpret.")
                       .Always()},
         {"method",
          T::Custom<unsigned long>([](R& r, std::string_view v) { r.method = v; },
@@ -114,6 +138,8 @@ const OptionTable<SettingsEffectMask::Reading, SettingsEffectMask>& SettingsEffe
                                        { return static_cast<unsigned long>(s.m_method); }))
              .Clamps(METHOD_RANGE)
              .WhenAbsent(kAbsentMethod)
+             .About("Mask method", "Method code, 0 to 2, kept in both the settings and the mask "
+                                   "for the processing node to interpret.")
              .Always()},
     };
     return table;

@@ -9,7 +9,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectPad::CLASS_ID = "EFFECT_PAD";
-KORVEL_REGISTER_SETTINGS(SettingsEffectPad)
+KORVEL_REGISTER_SETTINGS(SettingsEffectPad, NodeFamily::Framing, "Pad",
+                         "Adds an area on each side of the frame, filled with a colour or with the "
+                         "frame repeated or mirrored, gaps apart.")
 
 const OptionTable<SettingsEffectPad::Reading, SettingsEffectPad>& SettingsEffectPad::Options()
 {
@@ -22,21 +24,70 @@ const OptionTable<SettingsEffectPad::Reading, SettingsEffectPad>& SettingsEffect
         return T::Custom<decltype(get(S()))>([text](R& r, std::string_view v) { r.*text = v; },
                                              get);
     };
-    // The four sides replace the crop together; the colour channels are reset when absent.
+    // The four sides replace the crop together; the colour channels are reset when absent (the
+    // alpha is always opaque).
     static const T table{
         {"mode",
-         T::Custom<int32_t>([](R& r, std::string_view v)
-                            { r.target.m_mode = static_cast<Mode>(ParseValue<int32_t>(v)); },
-                            &S::m_mode)},
-        {"left", later(&R::left, [](const S& s) { return s.m_crop.left; }).Group(1)},
-        {"right", later(&R::right, [](const S& s) { return s.m_crop.right; }).Group(1)},
-        {"top", later(&R::top, [](const S& s) { return s.m_crop.top; }).Group(1)},
-        {"bottom", later(&R::bottom, [](const S& s) { return s.m_crop.bottom; }).Group(1)},
-        {"r", later(&R::r, [](const S& s) { return int{s.m_color.r}; }).Keeps<uint8_t>().Always()},
-        {"g", later(&R::g, [](const S& s) { return int{s.m_color.g}; }).Keeps<uint8_t>().Always()},
-        {"b", later(&R::b, [](const S& s) { return int{s.m_color.b}; }).Keeps<uint8_t>().Always()},
-        {"gapx", later(&R::gapX, [](const S& s) { return s.m_gapX; })},
-        {"gapy", later(&R::gapY, [](const S& s) { return s.m_gapY; })},
+         T::Custom<Mode>([](R& r, std::string_view v) { r.target.m_mode = ParseValue<Mode>(v); },
+                         &S::m_mode)
+             .Choices({{Solid, "solid"}, {Tiled, "tiled"}, {Mirrored, "mirrored"}})
+             .About("Fill mode", "How the added area is filled: with the colour, or with the frame "
+                                 "repeated or mirrored, gaps apart.")},
+        {"left", later(&R::left, [](const S& s) { return s.m_crop.left; })
+                     .Group(1)
+                     .About("Left padding",
+                            "Amount added on the left of the frame; the four sides replace the "
+                            "crop together, and all four 0 keep the old one.",
+                            Unit::Pixels)},
+        {"right", later(&R::right, [](const S& s) { return s.m_crop.right; })
+                      .Group(1)
+                      .About("Right padding",
+                             "Amount added on the right of the frame; the four sides replace the "
+                             "crop together, and all four 0 keep the old one.",
+                             Unit::Pixels)},
+        {"top", later(&R::top, [](const S& s) { return s.m_crop.top; })
+                    .Group(1)
+                    .About("Top padding",
+                           "Amount added above the frame; the four sides replace the crop "
+                           "together, and all four 0 keep the old one.",
+                           Unit::Pixels)},
+        {"bottom", later(&R::bottom, [](const S& s) { return s.m_crop.bottom; })
+                       .Group(1)
+                       .About("Bottom padding",
+                              "Amount added below the frame; the four sides replace the crop "
+                              "together, and all four 0 keep the old one.",
+                              Unit::Pixels)},
+        {"r",
+         later(&R::r, [](const S& s) { return int{s.m_color.r}; })
+             .Keeps<uint8_t>()
+             .WhenAbsent(0)
+             .Always()
+             .About("Fill red", "Red channel of the fill colour, its low 8 bits kept; an option "
+                                "string without it sets 0, and the alpha is always opaque.")},
+        {"g", later(&R::g, [](const S& s) { return int{s.m_color.g}; })
+                  .Keeps<uint8_t>()
+                  .WhenAbsent(0)
+                  .Always()
+                  .About("Fill green",
+                         "Green channel of the fill colour, its low 8 bits kept; an option string "
+                         "without it sets 0, and the alpha is always opaque.")},
+        {"b",
+         later(&R::b, [](const S& s) { return int{s.m_color.b}; })
+             .Keeps<uint8_t>()
+             .WhenAbsent(0)
+             .Always()
+             .About("Fill blue", "Blue channel of the fill colour, its low 8 bits kept; an option "
+                                 "string without it sets 0, and the alpha is always opaque.")},
+        {"gapx", later(&R::gapX, [](const S& s) { return s.m_gapX; })
+                     .About("Horizontal gap",
+                            "Horizontal distance between the copies of the frame in the tiled and "
+                            "mirrored modes.",
+                            Unit::Pixels)},
+        {"gapy", later(&R::gapY, [](const S& s) { return s.m_gapY; })
+                     .About("Vertical gap",
+                            "Vertical distance between the copies of the frame in the tiled and "
+                            "mirrored modes.",
+                            Unit::Pixels)},
     };
     return table;
 }

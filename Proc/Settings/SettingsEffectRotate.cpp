@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectRotate::CLASS_ID = "EFFECT_ROTATE";
-KORVEL_REGISTER_SETTINGS(SettingsEffectRotate)
+KORVEL_REGISTER_SETTINGS(SettingsEffectRotate, NodeFamily::Framing, "Rotate",
+                         "Rotates the frame by an angle and fills the uncovered area with a "
+                         "colour; it reads no option string.")
 
 bool SettingsEffectRotate::operator==(const SettingsEffectRotate& other) const
 {

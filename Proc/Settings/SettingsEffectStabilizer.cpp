@@ -9,7 +9,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectStabilizer::CLASS_ID = "EFFECT_VIDSTAB";
-KORVEL_REGISTER_SETTINGS(SettingsEffectStabilizer)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectStabilizer, NodeFamily::Motion, "Stabilizer",
+    "Stabilises shaky video; only its identifier and comparison are defined here.")
 
 bool SettingsEffectStabilizer::IsEqualTo(const Settings& other) const
 {

@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectTranspose::CLASS_ID = "EFFECT_TRANSPOSE";
-KORVEL_REGISTER_SETTINGS(SettingsEffectTranspose)
+KORVEL_REGISTER_SETTINGS(
+    SettingsEffectTranspose, NodeFamily::Framing, "Transpose",
+    "Turns the frame by whole quarter turns, stepped forward or back; it reads no option string.")
 
 // In 64 bits, so that the largest 32-bit count does not overflow.
 int SettingsEffectTranspose::AddAngle90()

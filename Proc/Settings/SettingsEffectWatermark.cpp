@@ -6,7 +6,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectWatermark::CLASS_ID = "EffectWatermark";
-KORVEL_REGISTER_SETTINGS(SettingsEffectWatermark)
+KORVEL_REGISTER_SETTINGS(SettingsEffectWatermark, NodeFamily::Framing, "Watermark",
+                         "Lays an image over the frame, placed or centred, either blinking or "
+                         "shown between a start and an end time.")
 
 namespace
 {

@@ -6,6 +6,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsEffectZoom::CLASS_ID = "$$EffectZoom$$";
-KORVEL_REGISTER_SETTINGS(SettingsEffectZoom)
+KORVEL_REGISTER_SETTINGS(SettingsEffectZoom, NodeFamily::Framing, "Zoom",
+                         "Zooms the picture in and out by two values that the processing node "
+                         "interprets; it reads no option string.")
 
 } // namespace Korvel::Proc
