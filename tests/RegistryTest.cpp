@@ -111,7 +111,12 @@ TEST(Registry, CreatableClassesBehaveAsSettings)
         if (entry.options != nullptr)
         {
             EXPECT_NO_THROW(settings->Deserialize(""));
-            EXPECT_FALSE(entry.options()->Keys().empty());
+            // A table without keys only for the nodes that take any string and change nothing.
+            if (entry.options()->Keys().empty())
+            {
+                EXPECT_NO_THROW(settings->Deserialize("any:text=at all"));
+                EXPECT_EQ(Korvel::Proc::WriteOptions(*settings, Korvel::Proc::WriteForm::Full), "");
+            }
         }
     }
 }

@@ -129,7 +129,7 @@ inline ::testing::AssertionResult ThrowsPlainLogic(const std::function<void()>& 
 }
 
 // A creatable class registered as `id` with these option keys in the order they are applied;
-// no keys: a class without an option string.
+// no keys: a class without an option string or with an empty one.
 inline void ExpectRegisteredKeys(const std::string& id, const std::vector<std::string>& keys)
 {
     SCOPED_TRACE(id);
@@ -138,7 +138,11 @@ inline void ExpectRegisteredKeys(const std::string& id, const std::vector<std::s
     ASSERT_FALSE(entry->IdentifierOnly());
     if (keys.empty())
     {
-        EXPECT_EQ(entry->options, nullptr);
+        // No option string, or one without keys.
+        if (entry->options != nullptr)
+        {
+            EXPECT_TRUE(entry->options()->Keys().empty());
+        }
         return;
     }
     ASSERT_NE(entry->options, nullptr);

@@ -6,11 +6,11 @@
 
 #include <cctype>
 #include <cmath>
-#include <map>
-#include <set>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 
 namespace Korvel::Tools
 {
@@ -153,6 +153,11 @@ void PrintKeys(const std::string& id, std::ostream& out)
     if (!node.hasOptions)
     {
         out << "no option string\n";
+        return;
+    }
+    if (node.keys.empty())
+    {
+        out << "no keys: any option string is taken and changes nothing\n";
         return;
     }
     for (const KeyDescription& key : node.keys)

@@ -626,7 +626,8 @@ void AppendNested(std::string& out, const Settings& inner, WriteForm form)
 {
     // An inner class without keys is written as its identifier alone.
     const Registry::Entry* entry = Registry::Find(inner.GetClassId());
-    const bool keyed = entry != nullptr && entry->write != nullptr;
+    const bool keyed = entry != nullptr && entry->write != nullptr && entry->options != nullptr &&
+                       !entry->options()->Keys().empty();
     const std::string text =
         keyed ? inner.GetClassId() + "=" + WriteOptions(inner, form) : inner.GetClassId();
     // Always enclosed, so that the inner string's own ':' and '=' stay inside it.

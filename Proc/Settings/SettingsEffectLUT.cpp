@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsEffectLUT.h>
 
+#include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/Registration.h>
 #include <Proc/Settings/Throw.h>
 
@@ -47,6 +48,13 @@ const LUT::LUTTable& SettingsEffectLUT::Table() const
     if (m_table == nullptr)
         KORVEL_THROW_LOGIC("No LUT table");
     return *m_table;
+}
+
+const OptionTable<SettingsEffectLUT>& SettingsEffectLUT::Options()
+{
+    static const OptionTable<SettingsEffectLUT> table{
+        std::vector<OptionTable<SettingsEffectLUT>::Row>{}};
+    return table;
 }
 
 } // namespace Korvel::Proc

@@ -2,6 +2,7 @@
 
 #include <LUT/LUTTable.h>
 #include <Proc/Settings/Export.h>
+#include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/Settings.h>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
     bool IsEqualTo(const Settings& other) const override;
     bool IsEmpty() const override;
     void Deserialize(const std::string&) override {}
+    // No keys: the node is written as an empty option string and described with none.
+    static const OptionTable<SettingsEffectLUT>& Options();
 
     void SetTable(const std::shared_ptr<LUT::LUTTable>& table) { m_table = table; }
     void SetParameterValue(int32_t value) { m_parameterValue = value; }

@@ -179,6 +179,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                           return s.m_scaleFactor;
                       })
                       .Rejects(SCALE_RANGE)
+                      .Always() // absent, the scale mode is left
                       .About("Scale factor",
                              "Factor by which the input size less the crop is multiplied; giving "
                              "it selects the scale size mode.",

@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsTransitionCrossfade.h>
 
+#include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/Registration.h>
 
 namespace Korvel::Proc
@@ -12,5 +13,12 @@ KORVEL_REGISTER_SETTINGS(
 
 // Nothing to read: the text is ignored, even one that is not an option string.
 void SettingsTransitionCrossfade::Deserialize(const std::string&) {}
+
+const OptionTable<SettingsTransitionCrossfade>& SettingsTransitionCrossfade::Options()
+{
+    static const OptionTable<SettingsTransitionCrossfade> table{
+        std::vector<OptionTable<SettingsTransitionCrossfade>::Row>{}};
+    return table;
+}
 
 } // namespace Korvel::Proc

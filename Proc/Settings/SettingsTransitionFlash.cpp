@@ -1,5 +1,6 @@
 #include <Proc/Settings/SettingsTransitionFlash.h>
 
+#include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/Registration.h>
 
 namespace Korvel::Proc
@@ -12,5 +13,12 @@ KORVEL_REGISTER_SETTINGS(
 
 // Nothing to read: the text is ignored, even one that is not an option string.
 void SettingsTransitionFlash::Deserialize(const std::string&) {}
+
+const OptionTable<SettingsTransitionFlash>& SettingsTransitionFlash::Options()
+{
+    static const OptionTable<SettingsTransitionFlash> table{
+        std::vector<OptionTable<SettingsTransitionFlash>::Row>{}};
+    return table;
+}
 
 } // namespace Korvel::Proc

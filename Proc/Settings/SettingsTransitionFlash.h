@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Proc/Settings/Export.h>
+#include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/Settings.h>
 
 namespace Korvel::Proc
@@ -16,6 +17,8 @@ public:
     const std::string& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsTransitionFlash(*this); }
     void Deserialize(const std::string& options) override;
+    // No keys: the node is written as an empty option string and described with none.
+    static const OptionTable<SettingsTransitionFlash>& Options();
 };
 
 } // namespace Korvel::Proc

@@ -90,7 +90,7 @@ void RequireUnquotedKeys(const std::string& id, std::string_view options)
     if (options.find('"') == std::string_view::npos && options.find('\'') == std::string_view::npos)
         return; // no quote at all, the common case
     const Registry::Entry* entry = Registry::Find(id);
-    if (entry == nullptr || entry->options == nullptr)
+    if (entry == nullptr || entry->options == nullptr || entry->options()->Keys().empty())
         return;
     Core::Utils::OptionTokenizer pairs(options);
     std::string_view key;
@@ -133,6 +133,7 @@ const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects:
                              return index < s.m_effects.size() ? s.m_effects[index].get() : nullptr;
                          })
             .Accepts(EffectIds())
+            .Always()
             .About("Effect " + std::to_string(index),
                    "A glitch effect as its identifier and option string, appended in key order; "
                    "a string without effect keys leaves the composite with none.");
@@ -162,6 +163,7 @@ const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects:
          T::Nested([](S& s, std::string_view v) { s.ReadTransition(v); },
                    [](const S& s) { return s.m_transition.get(); })
              .Accepts(TransitionIds())
+             .Always()
              .About("Base transition", "The base transition as its identifier and option string; a "
                                        "string without it leaves the composite with none.")},
         {"effect0", effect(0)},
