@@ -1,11 +1,13 @@
 #include "Json.h"
 
 #include <Proc/Settings/NodeDescription.h>
+#include <Proc/Settings/ValueText.h>
 #include <Proc/Settings/Version.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 namespace Korvel::Tools
@@ -37,7 +39,12 @@ Json End(double value, const std::optional<std::int64_t>& integer,
     if (std::isinf(value))
         return nullptr;
     if (kind == ValueKind::Float)
-        return static_cast<float>(value);
+    {
+        // The float's shortest text, as a double: 0.000976563, not 0.0009765629773...
+        std::string text;
+        Proc::AppendValue(text, static_cast<float>(value));
+        return std::strtod(text.c_str(), nullptr);
+    }
     return value;
 }
 
