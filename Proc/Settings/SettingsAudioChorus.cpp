@@ -49,8 +49,8 @@ const OptionTable<SettingsAudioChorus::Reading, SettingsAudioChorus>& SettingsAu
                       .Group(1)
                       .Always()
                       .About("Voice delay",
-                             "Delay of the voice behind the input; the voice needs it, with its "
-                             "decay, speed and depth.",
+                             "Delay of the voice behind the input; an option string must give it "
+                             "with the voice's decay, speed and depth.",
                              Unit::Milliseconds)},
         {"decay", T::Custom<double>([](R& r, std::string_view v) { r.decay = v; },
                                     [](const S& s) { return WrittenVoice(s).decay; })

@@ -50,8 +50,8 @@ const OptionTable<SettingsAudioEcho::Reading, SettingsAudioEcho>& SettingsAudioE
                       .Group(1)
                       .Always()
                       .About("Echo delay",
-                             "Time between the signal and its echo; the echo needs it together "
-                             "with its decay.",
+                             "Time between the signal and its echo; an option string must give it "
+                             "with the echo's decay.",
                              Unit::Milliseconds)},
         {"decay", T::Custom<double>([](R& r, std::string_view v) { r.decay = v; },
                                     [](const S& s) { return WrittenEcho(s).decay; })
