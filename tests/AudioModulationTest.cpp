@@ -12,6 +12,7 @@
 #include <Proc/Settings/SettingsAudioFlanger.h>
 #include <Proc/Settings/SettingsAudioVibrato.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -614,6 +615,41 @@ TEST(AudioModulation, RegisteredWithTheirKeysInApplyOrder)
         SCOPED_TRACE(c.id);
         EXPECT_NE(list.find(c.id + "\t" + c.id + "\n"), std::string::npos) << list;
         EXPECT_EQ(Korvel::Test::CommandOutput({"keys", c.id}), c.keys);
+    }
+}
+
+// An option string carries one whole voice or echo, so a host must apply its keys together: they
+// are described as one group, and the keys set on their own as none.
+TEST(AudioModulation, TheKeysOfTheOneVoiceOrEchoAreOneGroup)
+{
+    const struct
+    {
+        const std::string& id;
+        std::vector<std::string> grouped;
+    } classes[] = {
+        {Chorus::CLASS_ID, {"delay", "decay", "speed", "depth"}},
+        {Echo::CLASS_ID, {"delay", "decay"}},
+    };
+    for (const auto& c : classes)
+    {
+        SCOPED_TRACE(c.id);
+        int group = -1;
+        for (const KeyDescription& key : DescribeOptions(c.id))
+        {
+            SCOPED_TRACE(key.key);
+            const bool inVoice =
+                std::find(c.grouped.begin(), c.grouped.end(), key.key) != c.grouped.end();
+            if (!inVoice)
+            {
+                EXPECT_EQ(key.group, 0);
+                continue;
+            }
+            EXPECT_NE(key.group, 0);
+            if (group == -1)
+                group = key.group;
+            EXPECT_EQ(key.group, group);
+        }
+        EXPECT_NE(group, -1);
     }
 }
 

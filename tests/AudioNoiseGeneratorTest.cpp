@@ -6,11 +6,14 @@
 #include "TestSupport.h"
 
 #include <Proc/Settings/AudioNodeIdentifiers.h>
+#include <Proc/Settings/NodeDescription.h>
 #include <Proc/Settings/Registry.h>
 #include <Proc/Settings/SettingsAudioGenerator.h>
 #include <Proc/Settings/SettingsAudioNoiseSuppress.h>
 #include <Proc/Settings/SettingsAudioSpeechDenoiser.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -138,6 +141,36 @@ TEST(AudioSpeechDenoiser, AModelFileAlwaysReplacesModelData)
     EXPECT_TRUE(ThrowsWith<SettingsException>(
         [&] { WriteOptions(longChunks); },
         "Can't write a duration of 3000000000 ms: the option string holds 32 bits"));
+}
+
+// A host's list of executors is the model reference's own: every code it names, by that name, and
+// no other.
+TEST(AudioSpeechDenoiser, ExecutorCodesAreDescribedByTheModelsNames)
+{
+    const NodeDescription node = DescribeNode(Denoiser::CLASS_ID);
+    const auto key = std::find_if(node.keys.begin(), node.keys.end(),
+                                  [](const KeyDescription& k) { return k.key == "nnm_type"; });
+    ASSERT_NE(key, node.keys.end());
+    std::size_t named = 0;
+    for (int code = -1; code <= 3; ++code)
+    {
+        SCOPED_TRACE(code);
+        std::string name = NeuralNetworkModelInfo::ExecutorTypeToString(
+            static_cast<NeuralNetworkModelInfo::ExecutorType>(code));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const auto choice = std::find_if(key->choices.begin(), key->choices.end(),
+                                         [code](const EnumValue& c) { return c.code == code; });
+        if (name.empty())
+        {
+            EXPECT_EQ(choice, key->choices.end());
+            continue;
+        }
+        ASSERT_NE(choice, key->choices.end());
+        EXPECT_EQ(choice->name, name);
+        ++named;
+    }
+    EXPECT_EQ(named, key->choices.size());
 }
 
 TEST(AudioNoise, ComparisonClonesAndEmptiness)

@@ -9,7 +9,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAnalyzerAudioDetectShift::CLASS_ID = "SettingsAnalyzerAudioDetectShift";
-KORVEL_REGISTER_SETTINGS(SettingsAnalyzerAudioDetectShift)
+KORVEL_REGISTER_SETTINGS(SettingsAnalyzerAudioDetectShift, NodeFamily::Analyzers,
+                         "Audio shift detection",
+                         "Finds by how much one audio stream is shifted in time against another, "
+                         "reporting the shift with a score.")
 
 const OptionTable<SettingsAnalyzerAudioDetectShift>& SettingsAnalyzerAudioDetectShift::Options()
 {
@@ -17,9 +20,23 @@ const OptionTable<SettingsAnalyzerAudioDetectShift>& SettingsAnalyzerAudioDetect
     // The window and the step are read as unsigned 64-bit: a negative text becomes a very large
     // number of seconds, which is accepted.
     static const OptionTable<S> table{
-        {"sampleRate", Set(&S::SetSampleRate, &S::GetSampleRate).Rejects(SAMPLE_RATE_RANGE)},
-        {"window", Set(&S::SetWindow, &S::GetWindow).Rejects(WINDOW_RANGE)},
-        {"patternStep", Set(&S::SetPatternStep, &S::GetPatternStep).Rejects(PATTERN_STEP_RANGE)},
+        {"sampleRate",
+         Set(&S::SetSampleRate, &S::GetSampleRate)
+             .Rejects(SAMPLE_RATE_RANGE)
+             .About("Sample rate", "Sample rate at which the two streams are compared.",
+                    Unit::Hertz)},
+        {"window", Set(&S::SetWindow, &S::GetWindow)
+                       .Rejects(WINDOW_RANGE)
+                       .About("Window",
+                              "Length of the stretch of audio that is analysed, at least "
+                              "10 seconds.",
+                              Unit::Seconds)},
+        {"patternStep", Set(&S::SetPatternStep, &S::GetPatternStep)
+                            .Rejects(PATTERN_STEP_RANGE)
+                            .About("Pattern step",
+                                   "Step by which the pattern is moved along the other stream "
+                                   "while searching for the shift.",
+                                   Unit::Seconds)},
     };
     return table;
 }

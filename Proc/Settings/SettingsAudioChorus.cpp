@@ -10,7 +10,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioChorus::CLASS_ID = "SettingsAudioChorus";
-KORVEL_REGISTER_SETTINGS(SettingsAudioChorus)
+KORVEL_REGISTER_SETTINGS(SettingsAudioChorus, NodeFamily::AudioModulation, "Chorus",
+                         "Thickens the sound by mixing it with delayed copies whose delay is "
+                         "modulated, the voices, with input and output gain.")
 
 namespace
 {
@@ -34,35 +36,65 @@ const OptionTable<SettingsAudioChorus::Reading, SettingsAudioChorus>& SettingsAu
     // The voice is built from its four keys on every read, each absent one 0, so they are
     // written together whenever anything is; absent gains are 1.
     static const T table{
-        {"intensity", T::Custom<float>([](R& r, std::string_view v)
-                                       { r.target.SetIntensity(ParseValue<float>(v)); },
-                                       &S::m_intensity)
-                          .Rejects(INTENSITY_RANGE)},
+        {"intensity",
+         T::Custom<float>([](R& r, std::string_view v)
+                          { r.target.SetIntensity(ParseValue<float>(v)); },
+                          &S::m_intensity)
+             .Rejects(INTENSITY_RANGE)
+             .About("Intensity", "How strongly the chorus acts, from 0 (not at all) to 1 (fully).",
+                    Unit::Fraction)},
         {"delay", T::Custom<int32_t>([](R& r, std::string_view v) { r.delay = v; },
                                      [](const S& s) { return WrittenVoice(s).delay; })
                       .Rejects(DELAY_RANGE)
                       .Group(1)
-                      .Always()},
+                      .Always()
+                      .About("Voice delay",
+                             "Delay of the voice behind the input; an option string must give it "
+                             "with the voice's decay, speed and depth.",
+                             Unit::Milliseconds)},
         {"decay", T::Custom<double>([](R& r, std::string_view v) { r.decay = v; },
                                     [](const S& s) { return WrittenVoice(s).decay; })
                       .Rejects(DECAY_RANGE)
                       .Group(1)
-                      .Always()},
+                      .Always()
+                      .About("Voice decay",
+                             "Share of the input's level that the delayed voice keeps; larger "
+                             "values make it louder.",
+                             Unit::Fraction)},
         {"speed", T::Custom<double>([](R& r, std::string_view v) { r.speed = v; },
                                     [](const S& s) { return WrittenVoice(s).speed; })
                       .Rejects(SPEED_RANGE)
                       .Group(1)
-                      .Always()},
+                      .Always()
+                      .About("Voice speed",
+                             "Rate at which the voice's delay is modulated; larger values "
+                             "modulate faster.",
+                             Unit::Hertz)},
         {"depth", T::Custom<double>([](R& r, std::string_view v) { r.depth = v; },
                                     [](const S& s) { return WrittenVoice(s).depth; })
                       .Rejects(DEPTH_RANGE)
                       .Group(1)
-                      .Always()},
+                      .Always()
+                      .About("Voice depth",
+                             "How far the voice's delay is modulated around its value; larger "
+                             "values swing wider.",
+                             Unit::Milliseconds)},
+        // TODO(lead): left out of a non-empty string a gain becomes 1, said in the meaning: the
+        // when-absent check reads a string of one other key, which a chorus rejects without its
+        // voice keys.
         {"gain_in", T::Custom<double>([](R& r, std::string_view v) { r.gainIn = v; }, &S::m_gainIn)
-                        .Rejects(GAIN_RANGE)},
+                        .Rejects(GAIN_RANGE)
+                        .About("Input gain",
+                               "Gain applied to the signal entering the chorus; an option string "
+                               "that leaves it out sets 1.",
+                               Unit::Factor)},
         {"gain_out",
          T::Custom<double>([](R& r, std::string_view v) { r.gainOut = v; }, &S::m_gainOut)
-             .Rejects(GAIN_RANGE)},
+             .Rejects(GAIN_RANGE)
+             .About("Output gain",
+                    "Gain applied to the chorus's output; an option string that leaves it out "
+                    "sets 1.",
+                    Unit::Factor)},
     };
     return table;
 }

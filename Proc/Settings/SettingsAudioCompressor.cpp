@@ -62,13 +62,13 @@ const OptionTable<SettingsAudioCompressor>& SettingsAudioCompressor::Options()
                      .Rejects(KNEE_RANGE)
                      .About("Knee",
                             "Width of the soft bend around the threshold where compression sets "
-                            "in gradually; 1 is a hard knee.",
+                            "in gradually.",
                             Unit::Factor)},
         {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
                           .Rejects(INTENSITY_RANGE)
                           .About("Intensity",
-                                 "Share of the compressed signal in the output, the rest being "
-                                 "the input.",
+                                 "How strongly the compressor acts, from 0 (not at all) to 1 "
+                                 "(fully).",
                                  Unit::Fraction)},
         {"detection", Code<EffectException>(&S::m_detection, 2, "Unknown value of detection type")
                           .Choices(kDetectionNames)

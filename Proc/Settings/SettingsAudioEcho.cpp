@@ -11,7 +11,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioEcho::CLASS_ID = "SettingsAudioEcho";
-KORVEL_REGISTER_SETTINGS(SettingsAudioEcho)
+KORVEL_REGISTER_SETTINGS(SettingsAudioEcho, NodeFamily::AudioModulation, "Echo",
+                         "Adds delayed, quieter repeats of the signal, the echoes, with input and "
+                         "output gain.")
 
 namespace
 {
@@ -35,24 +37,46 @@ const OptionTable<SettingsAudioEcho::Reading, SettingsAudioEcho>& SettingsAudioE
     // The echo is built from its two keys on every read, each absent one 0, so they are written
     // together whenever anything is; absent gains are 1.
     static const T table{
-        {"intensity", T::Custom<float>([](R& r, std::string_view v)
-                                       { r.target.SetIntensity(ParseValue<float>(v)); },
-                                       &S::m_intensity)
-                          .Rejects(INTENSITY_RANGE)},
+        {"intensity",
+         T::Custom<float>([](R& r, std::string_view v)
+                          { r.target.SetIntensity(ParseValue<float>(v)); },
+                          &S::m_intensity)
+             .Rejects(INTENSITY_RANGE)
+             .About("Intensity", "How strongly the echo acts, from 0 (not at all) to 1 (fully).",
+                    Unit::Fraction)},
         {"delay", T::Custom<int32_t>([](R& r, std::string_view v) { r.delay = v; },
                                      [](const S& s) { return WrittenEcho(s).delay; })
                       .Rejects(DELAY_RANGE)
                       .Group(1)
-                      .Always()},
+                      .Always()
+                      .About("Echo delay",
+                             "Time between the signal and its echo; an option string must give it "
+                             "with the echo's decay.",
+                             Unit::Milliseconds)},
         {"decay", T::Custom<double>([](R& r, std::string_view v) { r.decay = v; },
                                     [](const S& s) { return WrittenEcho(s).decay; })
                       .Rejects(DECAY_RANGE)
                       .Group(1)
-                      .Always()},
+                      .Always()
+                      .About("Echo decay",
+                             "Share of the signal's level that the echo keeps; larger values make "
+                             "it louder.",
+                             Unit::Fraction)},
+        // TODO(lead): left out of a non-empty string a gain becomes 1, said in the meaning: the
+        // when-absent check reads a string of one other key, which an echo rejects without its
+        // delay and decay.
         {"gain_in",
-         T::Custom<double>([](R& r, std::string_view v) { r.gainIn = v; }, &S::m_gainIn)},
+         T::Custom<double>([](R& r, std::string_view v) { r.gainIn = v; }, &S::m_gainIn)
+             .About("Input gain",
+                    "Gain applied to the signal entering the echo, stored unchecked; an option "
+                    "string that leaves it out sets 1.",
+                    Unit::Factor)},
         {"gain_out",
-         T::Custom<double>([](R& r, std::string_view v) { r.gainOut = v; }, &S::m_gainOut)},
+         T::Custom<double>([](R& r, std::string_view v) { r.gainOut = v; }, &S::m_gainOut)
+             .About("Output gain",
+                    "Gain applied to the echo's output, stored unchecked; an option string that "
+                    "leaves it out sets 1.",
+                    Unit::Factor)},
     };
     return table;
 }

@@ -10,7 +10,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioEqualizer::CLASS_ID = "SettingsAudioEqualizer";
-KORVEL_REGISTER_SETTINGS(SettingsAudioEqualizer)
+KORVEL_REGISTER_SETTINGS(SettingsAudioEqualizer, NodeFamily::AudioTone, "Equalizer",
+                         "Raises or lowers the sound around chosen frequencies, one gain per band.")
 
 namespace
 {
@@ -29,6 +30,9 @@ const S::BandEq* WrittenBand(const S& s, std::size_t n)
 
 using T = OptionTable<S::Reading, S>;
 
+// The bands as their labels count them.
+constexpr const char* kBandOrdinals[S::OPTION_BANDS] = {"First", "Second", "Third"};
+
 T::Col Frequency(std::size_t n)
 {
     return T::Custom<int32_t>([n](S::Reading& r, std::string_view v) { r.frequencies[n] = v; },
@@ -38,7 +42,11 @@ T::Col Frequency(std::size_t n)
                                   return band ? std::optional(band->frequency) : std::nullopt;
                               })
         .Rejects(S::FREQUENCY_RANGE)
-        .Group(static_cast<int>(n) + 1);
+        .Group(static_cast<int>(n) + 1)
+        .About(std::string(kBandOrdinals[n]) + " band frequency",
+               "Frequency the band's gain acts around; the band exists only with its gain, and a "
+               "string with no complete band leaves none.",
+               Unit::Hertz);
 }
 
 T::Col Gain(std::size_t n)
@@ -49,7 +57,11 @@ T::Col Gain(std::size_t n)
                                  const S::BandEq* band = WrittenBand(s, n);
                                  return band ? std::optional(band->gain) : std::nullopt;
                              })
-        .Group(static_cast<int>(n) + 1);
+        .Group(static_cast<int>(n) + 1)
+        .About(std::string(kBandOrdinals[n]) + " band gain",
+               "How far the sound is raised (positive) or lowered (negative) around the band's "
+               "frequency; unchecked.",
+               Unit::Decibels);
 }
 } // namespace
 
@@ -62,7 +74,11 @@ SettingsAudioEqualizer::Options()
         {"intensity", T::Custom<float>([](R& r, std::string_view v)
                                        { r.target.SetIntensity(ParseValue<float>(v)); },
                                        &S::m_intensity)
-                          .Rejects(INTENSITY_RANGE)},
+                          .Rejects(INTENSITY_RANGE)
+                          .About("Intensity",
+                                 "How strongly the equalizer acts, from 0 (not at all) to 1 "
+                                 "(fully).",
+                                 Unit::Fraction)},
         {"freq0", Frequency(0)},
         {"freq1", Frequency(1)},
         {"freq2", Frequency(2)},

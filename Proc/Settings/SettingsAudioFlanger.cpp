@@ -11,7 +11,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioFlanger::CLASS_ID = "SettingsAudioFlanger";
-KORVEL_REGISTER_SETTINGS(SettingsAudioFlanger)
+KORVEL_REGISTER_SETTINGS(SettingsAudioFlanger, NodeFamily::AudioModulation, "Flanger",
+                         "Mixes the signal with a copy whose short delay sweeps periodically, "
+                         "with feedback, sweep speed, phase, waveform shape and interpolation.")
 
 namespace
 {
@@ -26,16 +28,46 @@ constexpr EnumName<S::InterpolationType> kInterpolationNames[] = {{"linear", S::
 const OptionTable<SettingsAudioFlanger>& SettingsAudioFlanger::Options()
 {
     static const OptionTable<S> table{
-        {"delay", Set(&S::SetDelay, &S::GetDelay).Rejects(DELAY_RANGE)},
-        {"depth", Set(&S::SetDepth, &S::GetDepth).Rejects(DEPTH_RANGE)},
-        {"regen", Set(&S::SetRegen, &S::GetRegen).Rejects(REGEN_RANGE)},
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
-        {"speed", Set(&S::SetSpeed, &S::GetSpeed).Rejects(SPEED_RANGE)},
-        {"phase", Set(&S::SetPhase, &S::GetPhase).Rejects(PHASE_RANGE)},
+        {"delay", Set(&S::SetDelay, &S::GetDelay)
+                      .Rejects(DELAY_RANGE)
+                      .About("Delay", "Base delay of the swept copy behind the signal.",
+                             Unit::Milliseconds)},
+        {"depth", Set(&S::SetDepth, &S::GetDepth)
+                      .Rejects(DEPTH_RANGE)
+                      .About("Depth",
+                             "How far the copy's delay sweeps beyond its base delay; larger "
+                             "values sweep wider.",
+                             Unit::Milliseconds)},
+        {"regen", Set(&S::SetRegen, &S::GetRegen)
+                      .Rejects(REGEN_RANGE)
+                      .About("Regeneration",
+                             "Share of the delayed copy fed back into the delay; negative values "
+                             "feed it back inverted.",
+                             Unit::Percent)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
+                          .Rejects(INTENSITY_RANGE)
+                          .About("Intensity",
+                                 "How strongly the flanger acts, from 0 (not at all) to 1 "
+                                 "(fully).",
+                                 Unit::Fraction)},
+        {"speed",
+         Set(&S::SetSpeed, &S::GetSpeed)
+             .Rejects(SPEED_RANGE)
+             .About("Speed", "How many sweeps of the delay happen per second.", Unit::Hertz)},
+        {"phase",
+         Set(&S::SetPhase, &S::GetPhase)
+             .Rejects(PHASE_RANGE)
+             .About("Phase", "Starting phase of the delay's sweep, as a share of one sweep cycle.",
+                    Unit::Percent)},
         // Names only, exactly as written: no digits, no quote removal, case-sensitive.
-        {"shape", Name<EffectException>(&S::m_shape, kShapeNames, "Unknown value of shape type")},
-        {"interpolation", Name<EffectException>(&S::m_interpolation, kInterpolationNames,
-                                                "Unknown value of interpolation type")},
+        {"shape",
+         Name<EffectException>(&S::m_shape, kShapeNames, "Unknown value of shape type")
+             .About("Sweep shape", "Waveform the delay sweeps along: a triangle or a sine.")},
+        {"interpolation",
+         Name<EffectException>(&S::m_interpolation, kInterpolationNames,
+                               "Unknown value of interpolation type")
+             .About("Interpolation",
+                    "How the delayed signal is read between samples: linearly or quadratically.")},
     };
     return table;
 }

@@ -12,7 +12,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioGate::CLASS_ID = "SettingsAudioGate";
-KORVEL_REGISTER_SETTINGS(SettingsAudioGate)
+KORVEL_REGISTER_SETTINGS(SettingsAudioGate, NodeFamily::AudioDynamics, "Gate",
+                         "Lowers the signal while its level stays below a threshold, with a ratio, "
+                         "attack and release times, a knee, make-up gain and a range.")
 
 namespace
 {
@@ -26,22 +28,66 @@ const OptionTable<SettingsAudioGate>& SettingsAudioGate::Options()
 {
     static const OptionTable<S> table{
         {"level_in",
-         Set(&S::SetLevelIn, &S::GetLevelIn).Rejects(LEVELIN_RANGE).Clamps(LEVELIN_FLOOR)},
+         Set(&S::SetLevelIn, &S::GetLevelIn)
+             .Rejects(LEVELIN_RANGE)
+             .Clamps(LEVELIN_FLOOR)
+             .About("Input level", "Gain applied to the signal before it is gated.", Unit::Factor)},
         // "range" is the intensity written as 1 - intensity; only "intensity" is written back.
-        {"range",
-         Set(&S::SetRange, [](const S&) { return std::optional<float>(); }).Rejects(RANGE_RANGE)},
+        {"range", Set(&S::SetRange, [](const S&) { return std::optional<float>(); })
+                      .Rejects(RANGE_RANGE)
+                      .About("Range",
+                             "The gate's range, the complement of its intensity: storing r sets "
+                             "the intensity to 1 - r.",
+                             Unit::Fraction)},
         {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
-                          .Rejects(INTENSITY_RANGE)}, // after "range": both write the intensity
-        {"threshold", Set(&S::SetThreshold, &S::GetThreshold).Rejects(THRESHOLD_RANGE)},
-        {"ratio", Set(&S::SetRatio, &S::GetRatio).Rejects(RATIO_RANGE)},
-        {"attack", Set(&S::SetAttackMs, &S::GetAttackMs).Rejects(ATTACK_RANGE)},
-        {"release", Set(&S::SetReleaseMs, &S::GetReleaseMs).Rejects(RELEASE_RANGE)},
-        {"makeup", Set(&S::SetMakeup, &S::GetMakeup).Rejects(MAKEUP_RANGE)},
-        {"knee", Set(&S::SetKnee, &S::GetKnee).Rejects(KNEE_RANGE)},
+                          .Rejects(INTENSITY_RANGE) // after "range": both write the intensity
+                          .About("Intensity",
+                                 "How strongly the gate acts, from 0 (not at all) to 1 (fully); "
+                                 "given with range, it wins.",
+                                 Unit::Fraction)},
+        {"threshold", Set(&S::SetThreshold, &S::GetThreshold)
+                          .Rejects(THRESHOLD_RANGE)
+                          .About("Threshold",
+                                 "Level, as a share of full scale, below which the gate lowers "
+                                 "the signal.",
+                                 Unit::Fraction)},
+        {"ratio", Set(&S::SetRatio, &S::GetRatio)
+                      .Rejects(RATIO_RANGE)
+                      .About("Ratio",
+                             "How strongly the level below the threshold is pushed down; larger "
+                             "values gate harder.",
+                             Unit::Factor)},
+        {"attack",
+         Set(&S::SetAttackMs, &S::GetAttackMs)
+             .Rejects(ATTACK_RANGE)
+             .About("Attack",
+                    "Time the gate takes to open once the level rises above the threshold.",
+                    Unit::Milliseconds)},
+        {"release",
+         Set(&S::SetReleaseMs, &S::GetReleaseMs)
+             .Rejects(RELEASE_RANGE)
+             .About("Release",
+                    "Time the gate takes to close once the level falls below the threshold.",
+                    Unit::Milliseconds)},
+        {"makeup",
+         Set(&S::SetMakeup, &S::GetMakeup)
+             .Rejects(MAKEUP_RANGE)
+             .About("Make-up gain", "Gain applied to the signal after the gate.", Unit::Factor)},
+        {"knee", Set(&S::SetKnee, &S::GetKnee)
+                     .Rejects(KNEE_RANGE)
+                     .About("Knee",
+                            "Width of the soft bend around the threshold where the gate sets in "
+                            "gradually.",
+                            Unit::Factor)},
         // Names only, exactly as written: no digits, no quote removal, case-sensitive.
-        {"detection", Name<EffectException>(&S::m_detection, kDetectionNames,
-                                            "Unknown value of detection type")},
-        {"link", Name<EffectException>(&S::m_link, kLinkNames, "Unknown value of link type")},
+        {"detection",
+         Name<EffectException>(&S::m_detection, kDetectionNames, "Unknown value of detection type")
+             .About("Level detection",
+                    "How the level is measured: by its mean power (rms) or by its peaks.")},
+        {"link", Name<EffectException>(&S::m_link, kLinkNames, "Unknown value of link type")
+                     .About("Channel link",
+                            "How the channels' levels are joined into one: their average or "
+                            "their maximum.")},
     };
     return table;
 }

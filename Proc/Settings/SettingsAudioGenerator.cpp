@@ -8,7 +8,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioGenerator::CLASS_ID = "SettingsAudioGenerator";
-KORVEL_REGISTER_SETTINGS(SettingsAudioGenerator)
+KORVEL_REGISTER_SETTINGS(
+    SettingsAudioGenerator, NodeFamily::AudioNoise, "Audio generator",
+    "Generates an audio signal, such as a sine tone; the node's parameters lie "
+    "outside this library.")
 
 double SettingsAudioGenerator::Sinusoid(int n) noexcept
 {

@@ -8,7 +8,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioNoiseSuppress::CLASS_ID = "SettingsAudioNoiseSuppress";
-KORVEL_REGISTER_SETTINGS(SettingsAudioNoiseSuppress)
+KORVEL_REGISTER_SETTINGS(SettingsAudioNoiseSuppress, NodeFamily::AudioNoise, "Noise suppression",
+                         "Suppresses background noise in the sound by a level given in decibels.")
 
 const std::string SettingsAudioNoiseSuppress::s_level = "level";
 const std::vector<std::string> SettingsAudioNoiseSuppress::s_params = {s_level};
@@ -17,7 +18,12 @@ const OptionTable<SettingsAudioNoiseSuppress>& SettingsAudioNoiseSuppress::Optio
 {
     using S = SettingsAudioNoiseSuppress;
     static const OptionTable<S> table{
-        {s_level, Set(&S::SetLevel, &S::GetLevel).Ignores(LEVEL_RANGE)},
+        {s_level, Set(&S::SetLevel, &S::GetLevel)
+                      .Ignores(LEVEL_RANGE)
+                      .About("Suppression level",
+                             "Level of the noise suppression, from -60 to 0 decibels; a value "
+                             "outside is ignored.",
+                             Unit::Decibels)},
     };
     return table;
 }

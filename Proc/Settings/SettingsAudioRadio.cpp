@@ -8,7 +8,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioRadio::CLASS_ID = "SettingsAudioRadio";
-KORVEL_REGISTER_SETTINGS(SettingsAudioRadio)
+KORVEL_REGISTER_SETTINGS(
+    SettingsAudioRadio, NodeFamily::AudioTone, "Radio",
+    "Makes the sound like an old radio: an equalizer's bands, with crackle and "
+    "noise added.")
 
 const OptionTable<SettingsAudioRadio>& SettingsAudioRadio::Options()
 {
@@ -16,21 +19,27 @@ const OptionTable<SettingsAudioRadio>& SettingsAudioRadio::Options()
     using T = OptionTable<S>;
     // The radio's keys, then the equalizer's, which reads its "intensity" from the same key.
     static const T table{
-        {"crackle_precision", T::Custom<uint64_t>(
-                                  [](S& s, std::string_view v)
-                                  {
-                                      // Read as 64 bits; a value that does not fit 32 bits is
-                                      // rejected as 0 is, not narrowed to its low bits (4294967297
-                                      // is not 1).
-                                      const uint64_t precision = ParseValue<uint64_t>(v);
-                                      s.SetCracklePrecision(
-                                          CRACKLE_PRECISION_RANGE.Contains(precision)
-                                              ? static_cast<uint32_t>(precision)
-                                              : 0);
-                                  },
-                                  &S::m_cracklePrecision)
-                                  .Rejects(CRACKLE_PRECISION_RANGE)},
-        {"noise_level", Set(&S::SetNoiseLevel, &S::GetNoiseLevel).Rejects(NOISE_LEVEL_RANGE)},
+        {"crackle_precision",
+         T::Custom<uint64_t>(
+             [](S& s, std::string_view v)
+             {
+                 // Read as 64 bits; a value that does not fit 32 bits is
+                 // rejected as 0 is, not narrowed to its low bits (4294967297
+                 // is not 1).
+                 const uint64_t precision = ParseValue<uint64_t>(v);
+                 s.SetCracklePrecision(CRACKLE_PRECISION_RANGE.Contains(precision)
+                                           ? static_cast<uint32_t>(precision)
+                                           : 0);
+             },
+             &S::m_cracklePrecision)
+             .Rejects(CRACKLE_PRECISION_RANGE)
+             .About("Crackle precision", "Precision of the crackle added to the sound; any whole "
+                                         "number but 0.")},
+        {"noise_level",
+         Set(&S::SetNoiseLevel, &S::GetNoiseLevel)
+             .Rejects(NOISE_LEVEL_RANGE)
+             .About("Noise level", "Level of the noise added to the sound, from 0 (none) to 1.",
+                    Unit::Fraction)},
         {"intensity", Set(&S::SetIntensity,
                           [](const S& s)
                           {
@@ -40,7 +49,11 @@ const OptionTable<SettingsAudioRadio>& SettingsAudioRadio::Options()
                                                  "intensity: one key gives both");
                               return s.m_intensity;
                           })
-                          .Rejects(INTENSITY_RANGE)},
+                          .Rejects(INTENSITY_RANGE)
+                          .About("Intensity",
+                                 "How strongly the radio effect and its equalizer act, from 0 "
+                                 "(not at all) to 1 (fully).",
+                                 Unit::Fraction)},
         T::Inline(SettingsAudioEqualizer::Options(), &S::m_equalizer),
     };
     return table;

@@ -7,13 +7,19 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioReverb::CLASS_ID = "SettingsAudioReverb";
-KORVEL_REGISTER_SETTINGS(SettingsAudioReverb)
+KORVEL_REGISTER_SETTINGS(SettingsAudioReverb, NodeFamily::AudioReverb, "Reverb",
+                         "Adds reverberation of a character the node fixes itself; only its "
+                         "intensity is set here.")
 
 const OptionTable<SettingsAudioReverb>& SettingsAudioReverb::Options()
 {
     using S = SettingsAudioReverb;
     static const OptionTable<S> table{
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
+        {"intensity",
+         Set(&S::SetIntensity, &S::GetIntensity)
+             .Rejects(INTENSITY_RANGE)
+             .About("Intensity", "How strongly the reverb acts, from 0 (not at all) to 1 (fully).",
+                    Unit::Fraction)},
     };
     return table;
 }

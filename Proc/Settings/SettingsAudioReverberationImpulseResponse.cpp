@@ -11,7 +11,10 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioReverberationImpulseResponse::CLASS_ID = "SettingsAudioReverbIr";
-KORVEL_REGISTER_SETTINGS(SettingsAudioReverberationImpulseResponse)
+KORVEL_REGISTER_SETTINGS(SettingsAudioReverberationImpulseResponse, NodeFamily::AudioReverb,
+                         "Impulse-response reverb",
+                         "Adds reverberation from an impulse response synthesised out of coloured "
+                         "noise, with a decay curve and a sliding low-pass filter.")
 
 namespace
 {
@@ -59,17 +62,46 @@ SettingsAudioReverberationImpulseResponse::Options()
 {
     // Names exactly as written: no quote removal, case-sensitive.
     static const OptionTable<S> table{
-        {"reverb_time",
-         Set(&S::SetReverberationTime, &S::GetReverberationTime).Rejects(REVERBERATION_TIME_RANGE)},
-        {"dry_gain", Set(&S::SetDryGain, &S::GetDryGain).Rejects(DRY_GAIN_RANGE)},
-        {"wet_gain", Set(&S::SetWetGain, &S::GetWetGain).Rejects(WET_GAIN_RANGE)},
-        {"delay", Set(&S::SetDelay, &S::GetDelay).Rejects(DELAY_RANGE)},
-        {"slpf_freq",
-         Set(&S::SetSlpfFrequency, &S::GetSlpfFrequency).Rejects(SLPF_FREQUENCY_RANGE)},
-        {"fade_func", DeserializeChangeFunc(&S::m_fadeFunction)},
-        {"slpf_func", DeserializeChangeFunc(&S::m_slpfFunction)},
+        {"reverb_time", Set(&S::SetReverberationTime, &S::GetReverberationTime)
+                            .Rejects(REVERBERATION_TIME_RANGE)
+                            .About("Reverberation time",
+                                   "Length of the synthesised impulse response, over which the "
+                                   "reverberation dies away.",
+                                   Unit::Seconds)},
+        {"dry_gain", Set(&S::SetDryGain, &S::GetDryGain)
+                         .Rejects(DRY_GAIN_RANGE)
+                         .About("Dry gain",
+                                "Gain of the unprocessed signal in the output; 0 leaves only the "
+                                "reverberation.",
+                                Unit::Factor)},
+        {"wet_gain", Set(&S::SetWetGain, &S::GetWetGain)
+                         .Rejects(WET_GAIN_RANGE)
+                         .About("Wet gain",
+                                "Gain of the reverberation in the output; 0 leaves only the "
+                                "unprocessed signal.",
+                                Unit::Factor)},
+        {"delay",
+         Set(&S::SetDelay, &S::GetDelay)
+             .Rejects(DELAY_RANGE)
+             .About("Delay", "Delay of the reverberation behind the signal.", Unit::Milliseconds)},
+        {"slpf_freq", Set(&S::SetSlpfFrequency, &S::GetSlpfFrequency)
+                          .Rejects(SLPF_FREQUENCY_RANGE)
+                          .About("Sliding low-pass frequency",
+                                 "Frequency of the low-pass filter that slides along the impulse "
+                                 "response.",
+                                 Unit::Hertz)},
+        {"fade_func",
+         DeserializeChangeFunc(&S::m_fadeFunction)
+             .About("Fade curve", "Shape of the curve along which the impulse response fades out: "
+                                  "triangular, exponential, quadratic, cubic or half sine.")},
+        {"slpf_func", DeserializeChangeFunc(&S::m_slpfFunction)
+                          .About("Low-pass slide curve",
+                                 "Shape of the curve along which the low-pass filter slides: "
+                                 "triangular, exponential, quadratic, cubic or half sine.")},
         {"noise_color",
-         Name<EffectException>(&S::m_noiseColor, kNoiseColorNames, "Unknown value of noise color")},
+         Name<EffectException>(&S::m_noiseColor, kNoiseColorNames, "Unknown value of noise color")
+             .About("Noise colour", "Colour of the noise the impulse response is made from: white, "
+                                    "pink or brown, each also read from its initial.")},
     };
     return table;
 }

@@ -8,7 +8,8 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioRobot::CLASS_ID = "SettingsAudioRobot";
-KORVEL_REGISTER_SETTINGS(SettingsAudioRobot)
+KORVEL_REGISTER_SETTINGS(SettingsAudioRobot, NodeFamily::AudioTone, "Robot",
+                         "Turns a voice into a robot's, with a pitch shift and a level.")
 
 const OptionTable<SettingsAudioRobot>& SettingsAudioRobot::Options()
 {
@@ -18,7 +19,9 @@ const OptionTable<SettingsAudioRobot>& SettingsAudioRobot::Options()
     // pitch's intensity too.
     static const T table{
         T::Inline(SettingsAudioPitch::Options(), &S::m_pitch),
-        {"level", Set(&S::SetLevel, &S::GetLevel).Rejects(LEVEL_RANGE)},
+        {"level", Set(&S::SetLevel, &S::GetLevel)
+                      .Rejects(LEVEL_RANGE)
+                      .About("Level", "Level of the robot effect, from 0 to 1.", Unit::Fraction)},
         {"intensity", T::Custom<float>(
                           [](S& s, std::string_view v)
                           {
@@ -34,7 +37,11 @@ const OptionTable<SettingsAudioRobot>& SettingsAudioRobot::Options()
                                                  "intensity: one key gives both");
                               return s.m_intensity;
                           })
-                          .Rejects(INTENSITY_RANGE)},
+                          .Rejects(INTENSITY_RANGE)
+                          .About("Intensity",
+                                 "How strongly the robot effect and its pitch shift act, from 0 "
+                                 "(not at all) to 1 (fully).",
+                                 Unit::Fraction)},
     };
     return table;
 }

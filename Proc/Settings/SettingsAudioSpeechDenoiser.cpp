@@ -10,7 +10,9 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioSpeechDenoiser::CLASS_ID = "SpeechDenoiser";
-KORVEL_REGISTER_SETTINGS(SettingsAudioSpeechDenoiser)
+KORVEL_REGISTER_SETTINGS(SettingsAudioSpeechDenoiser, NodeFamily::AudioNoise, "Speech denoiser",
+                         "Removes noise from speech with a neural-network model, working on chunks "
+                         "of audio at a set sample rate.")
 
 const std::string SettingsAudioSpeechDenoiser::s_sampleRate = "sample_rate";
 const std::string SettingsAudioSpeechDenoiser::s_duration = "duration";
@@ -24,7 +26,12 @@ const OptionTable<SettingsAudioSpeechDenoiser>& SettingsAudioSpeechDenoiser::Opt
     using S = SettingsAudioSpeechDenoiser;
     using T = OptionTable<S>;
     static const T table{
-        {s_sampleRate, Set(&S::SetSampleRate, &S::GetSampleRate).Ignores(SAMPLE_RATE_RANGE)},
+        {s_sampleRate, Set(&S::SetSampleRate, &S::GetSampleRate)
+                           .Ignores(SAMPLE_RATE_RANGE)
+                           .About("Sample rate",
+                                  "Sample rate the model works at; a value of 0 or less is "
+                                  "ignored.",
+                                  Unit::Hertz)},
         // Read as a 32-bit count of milliseconds: a longer text throws std::out_of_range.
         {s_duration,
          T::Custom<int32_t>([](S& s, std::string_view v)
@@ -38,22 +45,35 @@ const OptionTable<SettingsAudioSpeechDenoiser>& SettingsAudioSpeechDenoiser::Opt
                                         " ms: the option string holds 32 bits");
                                 return static_cast<int32_t>(count);
                             })
-             .Ignores(DURATION_MS_RANGE)},
+             .Ignores(DURATION_MS_RANGE)
+             .About("Chunk duration",
+                    "Length of each chunk of audio the model processes; a value of 0 or less is "
+                    "ignored.",
+                    Unit::Milliseconds)},
         // A model given by file always replaces one given by data.
-        {s_modelPath, T::Custom<std::string>(
-                          [](S& s, std::string_view v)
-                          {
-                              s.m_model.binaryData.clear();
-                              s.m_model.path = ParseValue<std::string>(v);
-                          },
-                          [](const S& s) { return ModelFileToWrite(s.m_model); })},
+        {s_modelPath,
+         T::Custom<std::string>(
+             [](S& s, std::string_view v)
+             {
+                 s.m_model.binaryData.clear();
+                 s.m_model.path = ParseValue<std::string>(v);
+             },
+             [](const S& s) { return ModelFileToWrite(s.m_model); })
+             .About("Model file", "Path of the neural-network model file; giving it drops a model "
+                                  "held as data.")},
         {s_modelType, T::Custom<NeuralNetworkModelInfo::ExecutorType>(
                           [](S& s, std::string_view v)
                           {
                               s.m_model.executorType =
                                   ParseValue<NeuralNetworkModelInfo::ExecutorType>(v);
                           }, // integer code, unchecked
-                          [](const S& s) { return s.m_model.executorType; })},
+                          [](const S& s) { return s.m_model.executorType; })
+                          .Choices({{NeuralNetworkModelInfo::CPU, "cpu"},
+                                    {NeuralNetworkModelInfo::GPU, "gpu"},
+                                    {NeuralNetworkModelInfo::AUTO, "auto"}})
+                          .About("Model executor",
+                                 "Kind of device that runs the model: the processor, the graphics "
+                                 "card, or chosen automatically.")},
     };
     return table;
 }

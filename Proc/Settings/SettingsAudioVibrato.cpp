@@ -9,14 +9,25 @@ namespace Korvel::Proc
 {
 
 const std::string SettingsAudioVibrato::CLASS_ID = "SettingsAudioVibrato";
-KORVEL_REGISTER_SETTINGS(SettingsAudioVibrato)
+KORVEL_REGISTER_SETTINGS(SettingsAudioVibrato, NodeFamily::AudioModulation, "Vibrato",
+                         "Makes the pitch of the sound waver periodically at a set frequency.")
 
 const OptionTable<SettingsAudioVibrato>& SettingsAudioVibrato::Options()
 {
     using S = SettingsAudioVibrato;
     static const OptionTable<S> table{
-        {"frequency", Set(&S::SetFrequency, &S::GetFrequency).Rejects(FREQUENCY_RANGE)},
-        {"intensity", Set(&S::SetIntensity, &S::GetIntensity).Rejects(INTENSITY_RANGE)},
+        {"frequency", Set(&S::SetFrequency, &S::GetFrequency)
+                          .Rejects(FREQUENCY_RANGE)
+                          .About("Frequency",
+                                 "How many times per second the pitch wavers; larger values "
+                                 "waver faster.",
+                                 Unit::Hertz)},
+        {"intensity", Set(&S::SetIntensity, &S::GetIntensity)
+                          .Rejects(INTENSITY_RANGE)
+                          .About("Intensity",
+                                 "How strongly the vibrato acts, from 0 (not at all) to 1 "
+                                 "(fully).",
+                                 Unit::Fraction)},
     };
     return table;
 }
