@@ -10,35 +10,6 @@
 namespace Korvel::Proc
 {
 
-namespace
-{
-// The executor types by code, named as the model reference prints them.
-std::vector<EnumValue> ExecutorChoices()
-{
-    std::vector<EnumValue> choices;
-    for (const auto type :
-         {NeuralNetworkModelInfo::CPU, NeuralNetworkModelInfo::GPU, NeuralNetworkModelInfo::AUTO})
-    {
-        std::string name = NeuralNetworkModelInfo::ExecutorTypeToString(type);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        choices.push_back({type, name});
-    }
-    return choices;
-}
-
-// The resizer's interpolation methods by code, with their names.
-std::vector<EnumValue> ResizeMethodChoices()
-{
-    std::vector<EnumValue> choices;
-    for (const auto& [name, method] : SettingsResizer::s_resizeMethods)
-        choices.push_back({method, name});
-    std::sort(choices.begin(), choices.end(),
-              [](const EnumValue& a, const EnumValue& b) { return a.code < b.code; });
-    return choices;
-}
-} // namespace
-
 const OptionTable<AIFrameGeneratorSettings>& AIFrameGeneratorSettings::Options()
 {
     using S = AIFrameGeneratorSettings;
@@ -54,14 +25,15 @@ const OptionTable<AIFrameGeneratorSettings>& AIFrameGeneratorSettings::Options()
              [](const S& s) { return ModelFileToWrite(s.m_model); })
              .About("Model file", "Path of the neural-network model file that creates the frames; "
                                   "it replaces a model held in memory.")},
-        {"nnm_type", Set(&S::SetModelType, [](const S& s) { return s.m_model.executorType; })
-                         .Choices(ExecutorChoices()) // integer code, unchecked
-                         .About("Model device",
-                                "Kind of device that runs the model: the processor, the graphics "
-                                "processor, or one chosen automatically.")},
+        {"nnm_type",
+         Set(&S::SetModelType, [](const S& s) { return s.m_model.executorType; })
+             .Choices(NeuralNetworkModelInfo::ExecutorChoices()) // integer code, unchecked
+             .About("Model device",
+                    "Kind of device that runs the model: the processor, the graphics "
+                    "processor, or one chosen automatically.")},
         {"resize_method",
          Set(&S::SetResizeMethod, &S::GetResizeMethod)
-             .Choices(ResizeMethodChoices()) // integer code, not a name; unchecked
+             .Choices(SettingsResizer::ResizeMethodChoices()) // integer code, not a name; unchecked
              .About("Resize method",
                     "Interpolation, as the code of a resizer method, used to resize frames "
                     "before the model sees them.")},

@@ -2,6 +2,8 @@
 
 #include <Proc/Settings/Throw.h>
 
+#include <cctype>
+
 namespace Korvel::Proc
 {
 
@@ -17,6 +19,19 @@ std::string NeuralNetworkModelInfo::ExecutorTypeToString(ExecutorType type)
         return "AUTO";
     }
     return std::string();
+}
+
+std::vector<EnumValue> NeuralNetworkModelInfo::ExecutorChoices()
+{
+    std::vector<EnumValue> choices;
+    for (const ExecutorType type : {CPU, GPU, AUTO})
+    {
+        std::string name = ExecutorTypeToString(type);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        choices.push_back({type, name});
+    }
+    return choices;
 }
 
 const std::string& ModelFileToWrite(const NeuralNetworkModelInfo& model)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <Proc/Settings/Export.h>
+#include <Proc/Settings/KeyDescription.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Korvel::Proc
 {
@@ -34,6 +36,8 @@ struct KORVEL_SETTINGS_EXPORT NeuralNetworkModelInfo
 
     // "CPU", "GPU", "AUTO", or empty for any other value.
     static std::string ExecutorTypeToString(ExecutorType type);
+    // The executor codes with their names in lower case, as a model key describes its values.
+    static std::vector<EnumValue> ExecutorChoices();
 };
 
 // The path of `model` for an option string, whose key names a model file. A model given by its

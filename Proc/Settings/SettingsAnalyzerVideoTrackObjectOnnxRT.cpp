@@ -16,12 +16,6 @@ KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectOnnxRT, NodeFamily::Ana
 
 namespace
 {
-// The devices a model can be run on, by their executor codes.
-// TODO(lead): every model key lists these; one table beside NeuralNetworkModelInfo would serve all.
-constexpr EnumName<NeuralNetworkModelInfo::ExecutorType> kExecutorNames[] = {
-    {"cpu", NeuralNetworkModelInfo::CPU},
-    {"gpu", NeuralNetworkModelInfo::GPU},
-    {"auto", NeuralNetworkModelInfo::AUTO}};
 } // namespace
 
 const SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOnnxRT>&
@@ -51,7 +45,7 @@ SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
              T::Custom<Type>([](R& r, std::string_view v)
                              { r.target.SetBackboneModelType(ParseValue<Type>(v)); },
                              [](const S& s) { return s.m_backbone.executorType; })
-                 .Choices(kExecutorNames)
+                 .Choices(NeuralNetworkModelInfo::ExecutorChoices())
                  .About("Backbone model device",
                         "Device that runs the backbone model: the processor, the graphics card, or "
                         "one chosen automatically.")},
@@ -76,7 +70,7 @@ SettingsAnalyzerVideoTrackObjectOnnxRT::Options()
              T::Custom<Type>([](R& r, std::string_view v)
                              { r.target.SetHeadModelType(ParseValue<Type>(v)); },
                              [](const S& s) { return s.m_head.executorType; })
-                 .Choices(kExecutorNames)
+                 .Choices(NeuralNetworkModelInfo::ExecutorChoices())
                  .About("Head model device", "Device that runs the head model: the processor, the "
                                              "graphics card, or one chosen automatically.")},
         };

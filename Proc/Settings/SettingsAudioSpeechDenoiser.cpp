@@ -68,9 +68,7 @@ const OptionTable<SettingsAudioSpeechDenoiser>& SettingsAudioSpeechDenoiser::Opt
                                   ParseValue<NeuralNetworkModelInfo::ExecutorType>(v);
                           }, // integer code, unchecked
                           [](const S& s) { return s.m_model.executorType; })
-                          .Choices({{NeuralNetworkModelInfo::CPU, "cpu"},
-                                    {NeuralNetworkModelInfo::GPU, "gpu"},
-                                    {NeuralNetworkModelInfo::AUTO, "auto"}})
+                          .Choices(NeuralNetworkModelInfo::ExecutorChoices())
                           .About("Model executor",
                                  "Kind of device that runs the model: the processor, the graphics "
                                  "card, or chosen automatically.")},

@@ -13,12 +13,6 @@ KORVEL_REGISTER_SETTINGS(SettingsEffectHumanMatting, NodeFamily::Motion, "Human 
 
 namespace
 {
-// The devices a model can be run on, by their executor codes.
-// TODO(lead): every model key lists these; one table beside NeuralNetworkModelInfo would serve all.
-constexpr EnumName<NeuralNetworkModelInfo::ExecutorType> kExecutorNames[] = {
-    {"cpu", NeuralNetworkModelInfo::CPU},
-    {"gpu", NeuralNetworkModelInfo::GPU},
-    {"auto", NeuralNetworkModelInfo::AUTO}};
 } // namespace
 
 const OptionTable<SettingsEffectHumanMatting>& SettingsEffectHumanMatting::Options()
@@ -40,7 +34,7 @@ const OptionTable<SettingsEffectHumanMatting>& SettingsEffectHumanMatting::Optio
         {"nnm_type",
          Set(&S::SetModelType,
              [](const S& s) { return s.m_model.executorType; }) // integer code, unchecked
-             .Choices(kExecutorNames)
+             .Choices(NeuralNetworkModelInfo::ExecutorChoices())
              .About("Model device", "Device that runs the matting model: the processor, the "
                                     "graphics card, or one chosen automatically.")},
         // Read as unsigned 64-bit, kept in 32: 2^32 + 512 stores 512.

@@ -59,32 +59,17 @@ std::vector<std::string> MethodNames()
     return names;
 }
 
-// The methods by code, with their names, for the key that takes codes.
-std::vector<EnumValue> MethodChoices()
+} // namespace
+
+std::vector<EnumValue> SettingsResizer::ResizeMethodChoices()
 {
     std::vector<EnumValue> choices;
-    for (const auto& [name, method] : SettingsResizer::s_resizeMethods)
+    for (const auto& [name, method] : s_resizeMethods)
         choices.push_back({method, name});
     std::sort(choices.begin(), choices.end(),
               [](const EnumValue& a, const EnumValue& b) { return a.code < b.code; });
     return choices;
 }
-
-// The executor types by code, named as the model reference prints them.
-std::vector<EnumValue> ExecutorChoices()
-{
-    std::vector<EnumValue> choices;
-    for (const auto type :
-         {NeuralNetworkModelInfo::CPU, NeuralNetworkModelInfo::GPU, NeuralNetworkModelInfo::AUTO})
-    {
-        std::string name = NeuralNetworkModelInfo::ExecutorTypeToString(type);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        choices.push_back({type, name});
-    }
-    return choices;
-}
-} // namespace
 
 struct SettingsResizer::Reading
 {
@@ -194,7 +179,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                      return std::nullopt;
                  return s.m_resizeMethod;
              })
-             .Choices(MethodChoices())
+             .Choices(ResizeMethodChoices())
              .Rule("A method named by resize_method in the same string wins over "
                    "this code.")
              .About("Resize method code", "Interpolation method that resizes the picture, as an "
@@ -246,7 +231,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                                  ParseValue<NeuralNetworkModelInfo::ExecutorType>(v);
                          },
                          [](const S& s) { return s.m_model.executorType; })
-                         .Choices(ExecutorChoices())
+                         .Choices(NeuralNetworkModelInfo::ExecutorChoices())
                          .About("Model device",
                                 "Kind of device that runs the resizing model: the processor, the "
                                 "graphics processor, or one chosen automatically.")},

@@ -5,6 +5,7 @@
 #include <Proc/Settings/Color.h>
 #include <Proc/Settings/CropInfo.h>
 #include <Proc/Settings/Export.h>
+#include <Proc/Settings/KeyDescription.h>
 #include <Proc/Settings/NeuralNetworkModelInfo.h>
 #include <Proc/Settings/OptionTableFwd.h>
 #include <Proc/Settings/Range.h>
@@ -71,6 +72,8 @@ public:
     static const std::string CLASS_ID;
     // The names of the resize methods as written in option strings ("lanczos").
     static const std::map<std::string, ResizeMethods> s_resizeMethods;
+    // The methods by code, with their names, as a key that takes their codes describes them.
+    static std::vector<EnumValue> ResizeMethodChoices();
 
     static constexpr auto SCALE_RANGE = Range<double>::AtLeast(0.0, true); // positive
     static constexpr Range<SizeModes> SIZE_MODE_RANGE{InputSize, Custom};
