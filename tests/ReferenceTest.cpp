@@ -79,7 +79,10 @@ TEST(WriteCommand, PrintsWhatTheNodeGetsOrTheFailureAsCheckDoes)
          "Proc/Settings/SettingsAudioCompressor.cpp:"},
         {{"write", "NoSuchNode", "a=1"}, 1, "unknown identifier 'NoSuchNode'\n"},
         // Subnormal values are written in a form the reader takes back.
-        {{"write", "SettingsAudioRadio", "noise_level=0x1p-1074"}, 0, "noise_level=0x1p-1074\n"},
+        // (with the intensity, which a string without it would reset in the equalizer)
+        {{"write", "SettingsAudioRadio", "noise_level=0x1p-1074"},
+         0,
+         "noise_level=0x1p-1074:intensity=1\n"},
     };
     for (const Case& c : cases)
     {
@@ -127,7 +130,7 @@ TEST(DescribeCommand, PrintsEachKeyWithKindDefaultAndRanges)
         {"$$EffectColorSelect$$",
          "r\tinteger, 32 bits, low 8 kept as unsigned\tdefault 0\tgroup 1\n"},
         {"$$COLOR_BALANCE$$", "hue\tinteger, 32 bits\tdefault 0\t[-180, 180] wraps by 360\n"},
-        {"SettingsAudioChorus", "gain_in\tdouble\tdefault 1\t(0, inf] rejects\n"},
+        {"SettingsAudioChorus", "gain_in\tdouble\tdefault 1, 1 when absent\t(0, inf] rejects\n"},
     };
     for (const auto& [id, line] : lines)
     {

@@ -206,7 +206,7 @@ TEST(WriteBack, SubnormalValuesReadBack)
     SettingsAudioRadio radio;
     radio.Deserialize("noise_level=0x1p-1074");
     EXPECT_EQ(radio.GetNoiseLevel(), std::numeric_limits<double>::denorm_min());
-    EXPECT_EQ(WriteOptions(radio), "noise_level=0x1p-1074");
+    EXPECT_EQ(WriteOptions(radio), "noise_level=0x1p-1074:intensity=1");
     EXPECT_EQ(RoundTripFailure(radio), "");
 
     SettingsAudioEcho echo;
@@ -642,35 +642,38 @@ TEST(WriteBack, KeysLeftOutTakeTheValueTheDescriptionGivesWhenAbsent)
         {
             if (!key.absentText)
                 continue;
+            // Every other key, as a default object writes it (a class may take some keys only
+            // together).
+            std::string others;
             for (const KeyDescription& other : keys)
             {
                 if (other.key == key.key || other.key.empty() ||
                     (!other.hasDefault && !other.absentText))
                     continue;
-                const std::string options =
-                    leading + other.key + "=" +
-                    (other.hasDefault ? other.defaultText : *other.absentText);
-                const auto object = Registry::Create(entry.Id());
-                // A value other than the fallback first, where one reads.
-                for (const std::string& before : {std::string("1"), std::string("0")})
+                others += (others.empty() ? "" : ":") + other.key + "=" +
+                          (other.hasDefault ? other.defaultText : *other.absentText);
+            }
+            if (others.empty())
+                continue;
+            const auto object = Registry::Create(entry.Id());
+            // A value other than the fallback first, where one reads.
+            for (const std::string& before : {std::string("1"), std::string("0")})
+            {
+                if (before == *key.absentText)
+                    continue;
+                try
                 {
-                    if (before == *key.absentText)
-                        continue;
-                    try
-                    {
-                        object->Deserialize(leading + key.key + "=" + before);
-                    }
-                    catch (const std::exception&)
-                    {
-                    }
-                    break;
+                    object->Deserialize(leading + others + ":" + key.key + "=" + before);
                 }
-                object->Deserialize(options);
-                EXPECT_EQ(ValueOf(WriteOptions(*object, WriteForm::Full), key.key), *key.absentText)
-                    << entry.Id() << " " << options;
-                ++checked;
+                catch (const std::exception&)
+                {
+                }
                 break;
             }
+            object->Deserialize(leading + others);
+            EXPECT_EQ(ValueOf(WriteOptions(*object, WriteForm::Full), key.key), *key.absentText)
+                << entry.Id() << " " << leading + others;
+            ++checked;
         }
     }
     EXPECT_GT(checked, 0);

@@ -79,11 +79,10 @@ const OptionTable<SettingsAudioChorus::Reading, SettingsAudioChorus>& SettingsAu
                              "How far the voice's delay is modulated around its value; larger "
                              "values swing wider.",
                              Unit::Milliseconds)},
-        // TODO(lead): left out of a non-empty string a gain becomes 1, said in the meaning: the
-        // when-absent check reads a string of one other key, which a chorus rejects without its
-        // voice keys.
+        // Left out of a non-empty string, a gain becomes 1.
         {"gain_in", T::Custom<double>([](R& r, std::string_view v) { r.gainIn = v; }, &S::m_gainIn)
                         .Rejects(GAIN_RANGE)
+                        .WhenAbsent(1.0)
                         .About("Input gain",
                                "Gain applied to the signal entering the chorus; an option string "
                                "that leaves it out sets 1.",
@@ -91,6 +90,7 @@ const OptionTable<SettingsAudioChorus::Reading, SettingsAudioChorus>& SettingsAu
         {"gain_out",
          T::Custom<double>([](R& r, std::string_view v) { r.gainOut = v; }, &S::m_gainOut)
              .Rejects(GAIN_RANGE)
+             .WhenAbsent(1.0)
              .About("Output gain",
                     "Gain applied to the chorus's output; an option string that leaves it out "
                     "sets 1.",

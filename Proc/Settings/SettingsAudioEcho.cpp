@@ -62,17 +62,17 @@ const OptionTable<SettingsAudioEcho::Reading, SettingsAudioEcho>& SettingsAudioE
                              "Share of the signal's level that the echo keeps; larger values make "
                              "it louder.",
                              Unit::Fraction)},
-        // TODO(lead): left out of a non-empty string a gain becomes 1, said in the meaning: the
-        // when-absent check reads a string of one other key, which an echo rejects without its
-        // delay and decay.
+        // Left out of a non-empty string, a gain becomes 1.
         {"gain_in",
          T::Custom<double>([](R& r, std::string_view v) { r.gainIn = v; }, &S::m_gainIn)
+             .WhenAbsent(1.0)
              .About("Input gain",
                     "Gain applied to the signal entering the echo, stored unchecked; an option "
                     "string that leaves it out sets 1.",
                     Unit::Factor)},
         {"gain_out",
          T::Custom<double>([](R& r, std::string_view v) { r.gainOut = v; }, &S::m_gainOut)
+             .WhenAbsent(1.0)
              .About("Output gain",
                     "Gain applied to the echo's output, stored unchecked; an option string that "
                     "leaves it out sets 1.",

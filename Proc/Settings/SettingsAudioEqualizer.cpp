@@ -43,6 +43,7 @@ T::Col Frequency(std::size_t n)
                               })
         .Rejects(S::FREQUENCY_RANGE)
         .Group(static_cast<int>(n) + 1)
+        .Always() // a non-empty string without the band drops it
         .About(std::string(kBandOrdinals[n]) + " band frequency",
                "Frequency the band's gain acts around; the band exists only with its gain, and a "
                "string with no complete band leaves none.",
@@ -58,6 +59,7 @@ T::Col Gain(std::size_t n)
                                  return band ? std::optional(band->gain) : std::nullopt;
                              })
         .Group(static_cast<int>(n) + 1)
+        .Always() // a non-empty string without the band drops it
         .About(std::string(kBandOrdinals[n]) + " band gain",
                "How far the sound is raised (positive) or lowered (negative) around the band's "
                "frequency; unchecked.",

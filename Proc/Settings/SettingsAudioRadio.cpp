@@ -50,6 +50,8 @@ const OptionTable<SettingsAudioRadio>& SettingsAudioRadio::Options()
                               return s.m_intensity;
                           })
                           .Rejects(INTENSITY_RANGE)
+                          // A non-empty string without it sets the equalizer's intensity to 1.
+                          .Always()
                           .About("Intensity",
                                  "How strongly the radio effect and its equalizer act, from 0 "
                                  "(not at all) to 1 (fully).",
