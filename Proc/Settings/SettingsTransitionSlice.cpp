@@ -10,8 +10,8 @@ namespace Korvel::Proc
 
 const std::string SettingsTransitionSlice::CLASS_ID = "TransitionSlice";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionSlice, NodeFamily::MotionBlurTransitions, "Slice",
-                         "Cuts the frame into slices that run a base transition one after another, "
-                         "each smeared by motion blur.")
+                         "Splits the frame into slices that each play a base transition in turn, "
+                         "smeared by motion blur.")
 
 const OptionTable<SettingsTransitionSlice>& SettingsTransitionSlice::Options()
 {

@@ -113,8 +113,9 @@ constexpr std::size_t kEffectKeys = 10; // "effect0" .. "effect9"
 const std::string SettingsTransitionWithEffects::CLASS_ID = "TransitionWithEffects";
 KORVEL_REGISTER_SETTINGS(SettingsTransitionWithEffects, NodeFamily::CompositeTransition,
                          "Transition with effects",
-                         "Renders one base transition combined with a list of glitch effects, "
-                         "scaled by a filling, a power scale and an intensity multiplier.")
+                         "Plays a base transition with glitch effects laid over it, tuned by how "
+                         "much of the transition it fills, a power scale and an intensity "
+                         "multiplier.")
 
 const OptionTable<SettingsTransitionWithEffects>& SettingsTransitionWithEffects::Options()
 {

@@ -22,8 +22,7 @@ const OptionTable<SettingsTransitionZoomBlur>& SettingsTransitionZoomBlur::Optio
         {"maxZoom", Set(&S::SetMaxZoom, &S::GetMaxZoom)
                         .Clamps(MAX_ZOOM_RANGE)
                         .About("Maximum zoom",
-                               "Strongest zoom the transition reaches, kept between 0 and 0.9.",
-                               Unit::Fraction)},
+                               "Strongest zoom the transition reaches, kept between 0 and 0.9.")},
         {"maxBlur",
          Set(&S::SetMaxBlur, &S::GetMaxBlur)
              .Clamps(MAX_BLUR_RANGE)
@@ -33,12 +32,11 @@ const OptionTable<SettingsTransitionZoomBlur>& SettingsTransitionZoomBlur::Optio
                            .Clamps(BOOST_POWER_RANGE)
                            .About("Boost power", "Power that shapes how zoom and blur grow over "
                                                  "the transition; values below 1 become 1.")},
-        {"mixDuration", Set(&S::SetMixDuration, &S::GetMixDuration)
-                            .Clamps(MIX_DURATION_RANGE)
-                            .About("Mix duration",
-                                   "Share of the transition over which the two clips are mixed, "
-                                   "kept between 0 and 0.5.",
-                                   Unit::Fraction)},
+        {"mixDuration",
+         Set(&S::SetMixDuration, &S::GetMixDuration)
+             .Clamps(MIX_DURATION_RANGE)
+             .About("Mix duration", "How long the two clips are mixed together, kept between 0 "
+                                    "and 0.5.")},
     };
     return table;
 }
