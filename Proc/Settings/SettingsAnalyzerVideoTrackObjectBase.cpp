@@ -15,8 +15,8 @@ const std::string SettingsAnalyzerVideoTrackObjectBase::CLASS_ID =
     "SettingsAnalyzerVideoTrackObject";
 KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectBase, NodeFamily::Analyzers,
                          "Object tracker",
-                         "Follows a region of the video from a start time and reports where the "
-                         "region is in later frames.")
+                         "Tracks a region of the picture, starting at a given time, and gives its "
+                         "position in each frame that follows.")
 
 bool SettingsAnalyzerVideoTrackObjectBase::Result::TrackingInfo::operator==(
     const TrackingInfo& other) const

@@ -11,8 +11,8 @@ const std::string SettingsAnalyzerVideoTrackObjectOnnxRT::CLASS_ID =
     "SettingsAnalyzerVideoTrackObjectOnnxRT";
 KORVEL_REGISTER_SETTINGS(SettingsAnalyzerVideoTrackObjectOnnxRT, NodeFamily::Analyzers,
                          "Neural object tracker",
-                         "Follows a region of the video from a start time with a backbone and a "
-                         "head neural-network model.")
+                         "Tracks a region of the picture from a given time by two neural-network "
+                         "models, a backbone and a head, with a confidence threshold.")
 
 namespace
 {

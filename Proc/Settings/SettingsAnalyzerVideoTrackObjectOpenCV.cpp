@@ -12,7 +12,7 @@ const std::string SettingsAnalyzerVideoTrackObjectOpenCV::CLASS_ID =
     "SettingsAnalyzerVideoTrackObjectOpenCV";
 KORVEL_REGISTER_SETTINGS(
     SettingsAnalyzerVideoTrackObjectOpenCV, NodeFamily::Analyzers, "Classic object tracker",
-    "Follows a region of the video from a start time with one of five classic tracking algorithms.")
+    "Tracks a region of the picture from a given time by one of five classic tracking algorithms.")
 
 const SettingsAnalyzerVideoTrackObjectBase::Table<SettingsAnalyzerVideoTrackObjectOpenCV>&
 SettingsAnalyzerVideoTrackObjectOpenCV::Options()

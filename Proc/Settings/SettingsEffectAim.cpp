@@ -8,7 +8,7 @@ namespace Korvel::Proc
 const std::string SettingsEffectAim::CLASS_ID = "EffectAim";
 KORVEL_REGISTER_SETTINGS(
     SettingsEffectAim, NodeFamily::Motion, "Aim marker",
-    "Draws a marker, a cross or a circle, over an object that the tracking analyzer follows.")
+    "Marks a tracked object with a cross or a circle placed at the regions of a tracking result.")
 
 const OptionTable<SettingsEffectAim>& SettingsEffectAim::Options()
 {

@@ -8,8 +8,8 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectHumanMatting::CLASS_ID = "EffectHumanMatting";
 KORVEL_REGISTER_SETTINGS(SettingsEffectHumanMatting, NodeFamily::Motion, "Human matting",
-                         "Separates a person from the background with a neural-network model, on "
-                         "frames scaled down to a set size.")
+                         "Cuts a person out of the background by a neural-network model that works "
+                         "on frames scaled down to a set size.")
 
 namespace
 {

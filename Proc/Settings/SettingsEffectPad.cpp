@@ -31,8 +31,9 @@ const OptionTable<SettingsEffectPad::Reading, SettingsEffectPad>& SettingsEffect
          T::Custom<Mode>([](R& r, std::string_view v) { r.target.m_mode = ParseValue<Mode>(v); },
                          &S::m_mode)
              .Choices({{Solid, "solid"}, {Tiled, "tiled"}, {Mirrored, "mirrored"}})
-             .About("Fill mode", "How the added area is filled: with the colour, or with the frame "
-                                 "repeated or mirrored, gaps apart.")},
+             .About("Fill mode",
+                    "What fills the margins put around the frame: the colour, or copies "
+                    "of the frame, repeated or mirrored, gaps apart.")},
         {"left", later(&R::left, [](const S& s) { return s.m_crop.left; })
                      .Group(1)
                      .About("Left padding",
