@@ -186,10 +186,27 @@ TEST(NodeReference, CommittedReferenceIsCurrent)
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(committed.str() == r.out)
         << "docs/nodes.md is stale: run korvel-settings describe --all --markdown > docs/nodes.md";
-    EXPECT_NE(r.out.find("`Parser`\n\n`SettingsParser`: identifier only"), std::string::npos);
-    EXPECT_NE(r.out.find("| `levelIn` | float | `1` | [0, 64] rejects, [0.015625, inf] clamps |"),
+    // Browsed by family, each node with its label and meaning, each key with its label, unit,
+    // values, group and meaning.
+    EXPECT_NE(
+        r.out.find(
+            "\n## Contents\n\n- **audio dynamics**: [Compressor](#node-settingsaudiocompressor)"),
+        std::string::npos);
+    EXPECT_NE(r.out.find("\n### <a id=\"node-settingsaudiocompressor\"></a>Compressor: "
+                         "`SettingsAudioCompressor`\n"),
               std::string::npos);
-    EXPECT_NE(r.out.find("| `type` | unsigned, 64 bits | (not written), `0` when absent | [0, 1] "
-                         "replaces by 0 |"),
+    EXPECT_NE(r.out.find("| `levelIn` | Input level | float | factor | `1` | [0, 64] rejects, "
+                         "[0.015625, inf] clamps |   |   | Gain applied to the signal before it is "
+                         "compressed. |"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("| `detection` | Level detection | enumeration of codes 0\\|1 |   | `0` | "
+                         "[0, 1] rejects | 0 rms, 1 peak; other codes rejected |"),
+              std::string::npos);
+    EXPECT_NE(
+        r.out.find("| `r` | Selected red | integer, 32 bits, low 8 kept as unsigned |   | `0` "
+                   "|   |   | 1 |"),
+        std::string::npos);
+    EXPECT_NE(r.out.find("Class `SettingsParser`."), std::string::npos);
+    EXPECT_NE(r.out.find("Identifier only: its settings live elsewhere in the pipeline."),
               std::string::npos);
 }
