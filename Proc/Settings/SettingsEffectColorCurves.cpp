@@ -9,8 +9,8 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectColorCurves::CLASS_ID = "EffectColorCurves";
 KORVEL_REGISTER_SETTINGS(SettingsEffectColorCurves, NodeFamily::ColorCurves, "Color curves",
-                         "Maps the picture's levels through tone curves: one for all channels "
-                         "together and one each for red, green and blue.")
+                         "Maps the picture's levels through up to four tone curves: a shared "
+                         "curve for red, green and blue, and a separate curve per channel.")
 
 const std::string SettingsEffectColorCurves::s_rgbCurve = "rgb-curve";
 const std::string SettingsEffectColorCurves::s_redCurve = "red-curve";

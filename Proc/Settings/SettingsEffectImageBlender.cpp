@@ -11,7 +11,8 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectImageBlender::CLASS_ID = "$$BLEND$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectImageBlender, NodeFamily::Blending, "Image blender",
-                         "Blends an image over the picture at a set alpha and position.")
+                         "Blends an image over the picture at a set alpha, with x and y values the "
+                         "blending node interprets.")
 
 namespace
 {
