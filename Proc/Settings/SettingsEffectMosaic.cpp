@@ -11,8 +11,8 @@ namespace Korvel::Proc
 
 const std::string SettingsEffectMosaic::CLASS_ID = "$$EffectMosaic$$";
 KORVEL_REGISTER_SETTINGS(SettingsEffectMosaic, NodeFamily::Artistic, "Mosaic",
-                         "Breaks the frame into blocks of one colour each, more of them across and "
-                         "down as the intensity falls.")
+                         "Breaks the frame into blocks of one colour each, as many across and down "
+                         "as the set amounts at full intensity and the node's full counts at none.")
 
 const OptionTable<SettingsEffectMosaic>& SettingsEffectMosaic::Options()
 {
