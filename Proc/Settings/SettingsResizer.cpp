@@ -164,8 +164,9 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                        {Crop, "crop"},
                        {FitIfLarger, "fit if larger"}})
              .About("Fitting rule", "How the custom size mode fits the picture into the target "
-                                    "frame: stretched, fitted inside, letterboxed or cropped to "
-                                    "cover it.")},
+                                    "frame: half stretched and cropped, stretched, fitted inside, "
+                                    "letterboxed, cropped to cover it, or fitted inside only "
+                                    "when the picture is larger than the frame.")},
         {"scale", T::Custom<double>(
                       [](R& r, std::string_view v)
                       {
