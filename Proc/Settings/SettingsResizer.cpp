@@ -108,7 +108,8 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                             { return std::pair(s.m_frameInfo.width, s.m_frameInfo.height); })
                  .About("Target frame size",
                         "Width and height of the target frame that the custom size mode fits "
-                        "the picture into; the other modes ignore it.",
+                        "the picture into; the other modes ignore it, yet every non-empty "
+                        "string starts with it.",
                         Unit::Pixels)},
         {"aspect", T::Custom<std::string>(
                        [](R& r, std::string_view v)
