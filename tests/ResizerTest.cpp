@@ -771,6 +771,18 @@ TEST(ResizerDescription, MethodAndDeviceCodesCarryTheirNames)
         }
         EXPECT_EQ(described.unlisted, Korvel::Proc::Unlisted::Stored) << id;
     }
+    // The key that takes names offers the same methods, each with its own code, and ignores a
+    // name it does not know.
+    const KeyDescription byName = DescribedKey("$$RESIZE$$", "resize_method");
+    EXPECT_TRUE(byName.byName);
+    ASSERT_EQ(byName.choices.size(), S::s_resizeMethods.size());
+    for (const EnumValue& choice : byName.choices)
+    {
+        const auto named = S::s_resizeMethods.find(choice.name);
+        ASSERT_NE(named, S::s_resizeMethods.end()) << choice.name;
+        EXPECT_EQ(named->second, choice.code) << choice.name;
+    }
+    EXPECT_EQ(byName.unlisted, Korvel::Proc::Unlisted::Ignored);
     for (const std::string id : {"$$RESIZE$$", "FilterSlowMotion", "FilterFPSDoubler"})
     {
         const KeyDescription described = DescribedKey(id, "nnm_type");

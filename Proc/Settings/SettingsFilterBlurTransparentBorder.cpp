@@ -9,7 +9,8 @@ const std::string SettingsFilterBlurTransparentBorder::CLASS_ID =
     "SettingsFilterBlurTransparentBorder";
 KORVEL_REGISTER_SETTINGS(
     SettingsFilterBlurTransparentBorder, NodeFamily::StreamFilters, "Transparent border blur",
-    "Blurs the transparent borders of frames with a blur matrix whose size is always odd.")
+    "Blurs the transparent borders of frames with a blur matrix; a size that is not a positive "
+    "odd number is raised by one, so a non-negative size becomes odd.")
 
 bool SettingsFilterBlurTransparentBorder::IsEqualTo(const Settings& other) const
 {

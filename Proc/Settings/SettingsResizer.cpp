@@ -93,7 +93,8 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                             { return std::pair(s.m_frameInfo.width, s.m_frameInfo.height); })
                  .About("Target frame size",
                         "Width and height of the target frame that the custom size mode fits "
-                        "the picture into; the other modes ignore it.",
+                        "the picture into; the other modes ignore it, yet every non-empty "
+                        "string starts with it.",
                         Unit::Pixels)},
         {"aspect", T::Custom<std::string>(
                        [](R& r, std::string_view v)
@@ -149,8 +150,9 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                        {Crop, "crop"},
                        {FitIfLarger, "fit if larger"}})
              .About("Fitting rule", "How the custom size mode fits the picture into the target "
-                                    "frame: stretched, fitted inside, letterboxed or cropped to "
-                                    "cover it.")},
+                                    "frame: half stretched and cropped, stretched, fitted inside, "
+                                    "letterboxed, cropped to cover it, or fitted inside only "
+                                    "when the picture is larger than the frame.")},
         {"scale", T::Custom<double>(
                       [](R& r, std::string_view v)
                       {
@@ -201,6 +203,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                  return *name;
              })
              .Names(MethodNames())
+             .Choices(MethodChoices()) // each name with its method's own code
              .Unlisted(Unlisted::Ignored)
              .About("Resize method", "Interpolation method that resizes the picture, by name; an "
                                      "unknown name leaves the method as it was.")},

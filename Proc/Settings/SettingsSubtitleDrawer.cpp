@@ -7,8 +7,9 @@ namespace Korvel::Proc
 
 const std::string SettingsSubtitleDrawer::CLASS_ID = "SettingsSubtitleDrawer";
 KORVEL_REGISTER_SETTINGS(SettingsSubtitleDrawer, NodeFamily::Subtitles, "Subtitle drawer",
-                         "Places a rendered subtitle on the frame, aligned to an edge or the "
-                         "centre with a pixel offset, or at a position in percent.")
+                         "Positions a rendered subtitle image on a frame, by alignment to an "
+                         "edge or the centre plus a pixel offset, or by putting its centre at "
+                         "a percentage of the frame's width and height.")
 
 namespace
 {

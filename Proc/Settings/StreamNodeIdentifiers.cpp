@@ -7,8 +7,8 @@ namespace Korvel::Proc
 
 const std::string SettingsFilterAudioFormatter::CLASS_ID = "FilterAudioFormatter";
 KORVEL_REGISTER_SETTINGS(SettingsFilterAudioFormatter, NodeFamily::StreamFilters, "Audio formatter",
-                         "Pipeline filter that brings an audio stream into the format the next "
-                         "node needs; only its identifier is defined here.")
+                         "Pipeline filter that converts the format of an audio stream; only its "
+                         "identifier is defined here.")
 
 const std::string SettingsFilterVolumeDetect::CLASS_ID = "$$VOLUME_DETECT$$";
 KORVEL_REGISTER_SETTINGS(SettingsFilterVolumeDetect, NodeFamily::StreamFilters, "Volume detection",
