@@ -203,7 +203,7 @@ const OptionTable<SettingsResizer::Reading, SettingsResizer>& SettingsResizer::O
                  return *name;
              })
              .Names(MethodNames())
-             .Choices(MethodChoices()) // each name with its method's own code
+             .Choices(ResizeMethodChoices()) // each name with its method's own code
              .Unlisted(Unlisted::Ignored)
              .About("Resize method", "Interpolation method that resizes the picture, by name; an "
                                      "unknown name leaves the method as it was.")},
