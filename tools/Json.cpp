@@ -22,19 +22,13 @@ using Proc::ValueKind;
 
 constexpr const char* kSchema = "korvel-settings/nodes/1";
 
-bool IsInteger(ValueKind kind)
-{
-    return kind == ValueKind::Integer || kind == ValueKind::Unsigned ||
-           kind == ValueKind::Enumeration || kind == ValueKind::Boolean;
-}
-
 // An end: exact for integer kinds, null where the range has no limit on that side.
 Json End(double value, const std::optional<std::int64_t>& integer,
          const std::optional<std::uint64_t>& unsignedEnd, ValueKind kind)
 {
-    if (IsInteger(kind) && unsignedEnd)
+    if (Proc::IsIntegerKind(kind) && unsignedEnd)
         return *unsignedEnd;
-    if (IsInteger(kind) && integer)
+    if (Proc::IsIntegerKind(kind) && integer)
         return *integer;
     if (std::isinf(value))
         return nullptr;

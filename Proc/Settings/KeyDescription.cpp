@@ -9,19 +9,13 @@ namespace Korvel::Proc
 namespace
 {
 
-bool IsInteger(ValueKind kind)
-{
-    return kind == ValueKind::Integer || kind == ValueKind::Unsigned ||
-           kind == ValueKind::Enumeration || kind == ValueKind::Boolean;
-}
-
 // An end of a range: an integer kind's exactly, a float's in single precision; infinities read
 // as "inf".
 std::string EndText(double value, std::optional<std::int64_t> integer,
                     std::optional<std::uint64_t> unsignedEnd, ValueKind kind)
 {
     std::string out;
-    if (IsInteger(kind))
+    if (IsIntegerKind(kind))
     {
         if (unsignedEnd)
             AppendValue(out, static_cast<unsigned long long>(*unsignedEnd));
@@ -43,6 +37,12 @@ std::string EndText(double value, std::optional<std::int64_t> integer,
 }
 
 } // namespace
+
+bool IsIntegerKind(ValueKind kind)
+{
+    return kind == ValueKind::Integer || kind == ValueKind::Unsigned ||
+           kind == ValueKind::Boolean || kind == ValueKind::Enumeration;
+}
 
 const char* UnitName(Unit unit)
 {

@@ -29,6 +29,9 @@ enum class ValueKind
     FloatList,   // floats separated by ',', read in single precision
 };
 
+// Whether values of `kind` are integers (integers, unsigned, booleans, enumeration codes).
+KORVEL_SETTINGS_EXPORT bool IsIntegerKind(ValueKind kind);
+
 // "integer", "unsigned", "float", "double", "boolean", "text", "enumeration", "frame size",
 // "nested", "float list".
 KORVEL_SETTINGS_EXPORT const char* ValueKindName(ValueKind kind);

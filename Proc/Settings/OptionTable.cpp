@@ -481,12 +481,6 @@ namespace
 
 using Wide = __int128;
 
-bool IsIntegerKind(ValueKind kind)
-{
-    return kind == ValueKind::Integer || kind == ValueKind::Unsigned ||
-           kind == ValueKind::Boolean || kind == ValueKind::Enumeration;
-}
-
 // One end exactly, from its integer form or, for a range declared in doubles (enumeration
 // codes), from its double; cut to [least, most].
 Wide ExactEnd(const std::optional<std::int64_t>& integer,
