@@ -54,11 +54,10 @@ const OptionTable<SettingsAudioFlanger>& SettingsAudioFlanger::Options()
          Set(&S::SetSpeed, &S::GetSpeed)
              .Rejects(SPEED_RANGE)
              .About("Speed", "How many sweeps of the delay happen per second.", Unit::Hertz)},
-        {"phase",
-         Set(&S::SetPhase, &S::GetPhase)
-             .Rejects(PHASE_RANGE)
-             .About("Phase", "Starting phase of the delay's sweep, as a share of one sweep cycle.",
-                    Unit::Percent)},
+        {"phase", Set(&S::SetPhase, &S::GetPhase)
+                      .Rejects(PHASE_RANGE)
+                      .About("Phase", "Phase of the delay's sweep, as a share of one sweep cycle.",
+                             Unit::Percent)},
         // Names only, exactly as written: no digits, no quote removal, case-sensitive.
         {"shape",
          Name<EffectException>(&S::m_shape, kShapeNames, "Unknown value of shape type")
