@@ -155,10 +155,8 @@ TEST(AudioSpeechDenoiser, ExecutorCodesAreDescribedByTheModelsNames)
     for (int code = -1; code <= 3; ++code)
     {
         SCOPED_TRACE(code);
-        std::string name = NeuralNetworkModelInfo::ExecutorTypeToString(
+        const std::string name = NeuralNetworkModelInfo::ExecutorTypeToString(
             static_cast<NeuralNetworkModelInfo::ExecutorType>(code));
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         const auto choice = std::find_if(key->choices.begin(), key->choices.end(),
                                          [code](const EnumValue& c) { return c.code == code; });
         if (name.empty())

@@ -788,7 +788,7 @@ TEST(ResizerDescription, MethodAndDeviceCodesCarryTheirNames)
         const KeyDescription described = DescribedKey(id, "nnm_type");
         ASSERT_EQ(described.choices.size(), 3u) << id;
         const std::vector<std::pair<std::int64_t, std::string>> expected{
-            {0, "cpu"}, {1, "gpu"}, {2, "auto"}};
+            {0, "CPU"}, {1, "GPU"}, {2, "AUTO"}};
         for (std::size_t i = 0; i < expected.size(); ++i)
         {
             EXPECT_EQ(described.choices[i].code, expected[i].first) << id;

@@ -44,6 +44,41 @@ bool IsIntegerKind(ValueKind kind)
            kind == ValueKind::Boolean || kind == ValueKind::Enumeration;
 }
 
+const char* AnimatableName(Animatable animatable)
+{
+    switch (animatable)
+    {
+    case Animatable::No:
+        return "no";
+    case Animatable::Held:
+        return "held";
+    case Animatable::Interpolated:
+        return "interpolated";
+    }
+    return "no";
+}
+
+Animatable AnimatableKind(ValueKind kind)
+{
+    switch (kind)
+    {
+    case ValueKind::Integer:
+    case ValueKind::Unsigned:
+    case ValueKind::Float:
+    case ValueKind::Double:
+        return Animatable::Interpolated;
+    case ValueKind::Boolean:
+    case ValueKind::Enumeration:
+    case ValueKind::Text:
+        return Animatable::Held;
+    case ValueKind::FrameSize:
+    case ValueKind::Nested:
+    case ValueKind::FloatList:
+        return Animatable::No;
+    }
+    return Animatable::No;
+}
+
 const char* UnitName(Unit unit)
 {
     switch (unit)

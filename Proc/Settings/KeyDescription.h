@@ -83,6 +83,21 @@ enum class Unlisted
 // "rejected", "clamped", "ignored", "replaced", "stored unchecked".
 KORVEL_SETTINGS_EXPORT const char* UnlistedName(Unlisted unlisted);
 
+// How a key can be animated (Animation.h): its value interpolated between keyframes, held from
+// one keyframe to the next, or not at all (a frame size, a nested string, a float list).
+enum class Animatable
+{
+    No,
+    Held,
+    Interpolated,
+};
+
+// "no", "held", "interpolated".
+KORVEL_SETTINGS_EXPORT const char* AnimatableName(Animatable animatable);
+// How a key of `kind` can be animated: numbers interpolated; booleans, enumerations and texts
+// held; the rest not.
+KORVEL_SETTINGS_EXPORT Animatable AnimatableKind(ValueKind kind);
+
 // One value of an enumeration: its code (the integer written, or the value a name stands for)
 // and its name (the name written, for keys read by name; otherwise what the code means).
 struct EnumValue
@@ -158,6 +173,7 @@ struct KeyDescription
     std::optional<Unlisted> unlisted = std::nullopt;
     // Nested keys: the identifiers of the inner objects the key accepts.
     std::vector<std::string> accepts;
+    Animatable animatable = Animatable::No;
 };
 
 // The full form writes every key (what a host stores); the short form only the keys whose value

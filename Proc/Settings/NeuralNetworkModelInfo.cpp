@@ -2,7 +2,6 @@
 
 #include <Proc/Settings/Throw.h>
 
-#include <cctype>
 
 namespace Korvel::Proc
 {
@@ -25,12 +24,7 @@ std::vector<EnumValue> NeuralNetworkModelInfo::ExecutorChoices()
 {
     std::vector<EnumValue> choices;
     for (const ExecutorType type : {CPU, GPU, AUTO})
-    {
-        std::string name = ExecutorTypeToString(type);
-        for (char& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        choices.push_back({type, name});
-    }
+        choices.push_back({type, ExecutorTypeToString(type)});
     return choices;
 }
 

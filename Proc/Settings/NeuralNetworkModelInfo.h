@@ -36,7 +36,7 @@ struct KORVEL_SETTINGS_EXPORT NeuralNetworkModelInfo
 
     // "CPU", "GPU", "AUTO", or empty for any other value.
     static std::string ExecutorTypeToString(ExecutorType type);
-    // The executor codes with their names in lower case, as a model key describes its values.
+    // The executor codes with their names, as a model key describes its values.
     static std::vector<EnumValue> ExecutorChoices();
 };
 

@@ -409,6 +409,7 @@ OptionKeys::InlinedRows(std::function<const void*(const void*)> inner) const
             [write = m_write[i], inner](const void* object, WriteForm form, std::string& out)
         { return write(inner(object), form, out); };
         column.info = m_info[i];
+        column.info.readByClass = true;
         if (column.info.group != 0)
             column.info.group += 1000;
         rows->emplace_back(m_keys[i], std::move(column));
@@ -577,6 +578,8 @@ std::vector<KeyDescription> OptionKeys::DescribeObject(const void* object) const
                                    info.accepts};
         if (info.kind == ValueKind::Enumeration && !description.unlisted)
             description.unlisted = UnlistedByRanges(info.ranges);
+        // The leading piece is read by the class before the table: never animated.
+        description.animatable = key.empty() ? Animatable::No : AnimatableKind(info.kind);
         const bool integer = IsIntegerKind(info.kind) && !info.byName;
         if (integer && description.readBits == 0)
         {

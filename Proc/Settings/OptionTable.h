@@ -176,6 +176,7 @@ struct KeyInfo
     std::vector<EnumValue> choices;
     std::optional<Unlisted> unlisted;
     std::vector<std::string> accepts;
+    bool readByClass = false; // an inner table's row: the class reads it, the row does nothing
 
     // The kind and bits of a value read as V.
     template <class V> void Conversion()
@@ -509,6 +510,11 @@ protected:
     std::string WriteObject(const void* object, WriteForm form, const Texts* defaults,
                             const std::optional<std::string>* leadingDefault) const;
     std::vector<KeyDescription> DescribeObject(const void* defaults) const;
+    // Row `row`'s reader alone, on the object being read.
+    void ApplyRowTo(void* target, std::size_t row, std::string_view text) const
+    {
+        m_apply[row](target, text);
+    }
 
     // The rows of this table as an inner table's rows: each writes from the object that
     // `inner(outer)` returns, reads nothing (the class reads them itself) and has its group
@@ -613,6 +619,11 @@ public:
     std::vector<KeyDescription> Describe(const S& defaults) const
     {
         return DescribeObject(&defaults);
+    }
+    // The reader of key `row` alone, as Deserialize applies it.
+    void ApplyRow(R& target, std::size_t row, std::string_view text) const
+    {
+        ApplyRowTo(&target, row, text);
     }
 
     // A row of the object itself (Set, Store, ...) in a table that reads into a Reading: its

@@ -88,6 +88,11 @@ template <class T> Registry::Entry EntryFor(const char* className, NodeText text
     {
         entry.describe = &DescribeClass<T>;
         entry.write = &WriteClass<T>;
+        // A table that reads straight into the object can apply one row alone.
+        using Table = std::decay_t<decltype(T::Options())>;
+        if constexpr (std::is_same_v<typename Table::Reading, T> && !HasOptionsObject<T>::value)
+            entry.applyRow = [](Settings& object, std::size_t row, std::string_view text)
+            { T::Options().ApplyRow(static_cast<T&>(object), row, text); };
     }
     return entry;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvel::Proc
@@ -32,6 +33,9 @@ public:
         std::string (*write)(const Settings& object, WriteForm form);
         // The node's family, label and meaning.
         NodeText text;
+        // The reader of one key's row alone (by its index among the keys), as Deserialize
+        // applies it; null where the class reads its keys through more than its rows.
+        void (*applyRow)(Settings& object, std::size_t row, std::string_view text) = nullptr;
 
         const std::string& Id() const { return *id; }
         bool IdentifierOnly() const { return create == nullptr; }
