@@ -106,6 +106,7 @@ Json KeyJson(const KeyDescription& key)
         json["keptUnsigned"] = key.keptUnsigned;
     }
     json["digitsOnly"] = key.plainNumber;
+    json["animatable"] = Proc::AnimatableName(key.animatable);
     return json;
 }
 

@@ -171,6 +171,8 @@ void PrintKeys(const std::string& id, std::ostream& out)
         if (key.group != 0)
             out << "\tgroup " << key.group;
         out << "\n\t" << AboutText(key) << '\n';
+        if (key.animatable != Proc::Animatable::No)
+            out << "\tanimated: " << Proc::AnimatableName(key.animatable) << '\n';
         if (!key.choices.empty() || key.unlisted)
             out << "\tvalues: " << ChoicesText(key) << '\n';
         if (!key.accepts.empty())
@@ -189,7 +191,9 @@ void PrintReference(std::ostream& out)
            "Every node the library knows, by family: its label, identifier, class and meaning,\n"
            "and the keys of its option string in the order they are applied, with their label,\n"
            "kind, unit, default, ranges, values and meaning. Keys of one group take effect only\n"
-           "together. An enumeration lists its codes (or names) with what each means, and what\n"
+           "together; \"animated\": an animation interpolates the key between keyframes or\n"
+           "holds it from one to the next. An enumeration lists its codes (or names) with what\n"
+           "each means, and what\n"
            "the node does with any other (\"other codes rejected\", \"ignored\", \"stored\n"
            "unchecked\": kept as given, for the node to interpret). Values\n"
            "outside a range are rejected, clamped to its nearest end, ignored (the node keeps\n"
@@ -273,8 +277,8 @@ void PrintReference(std::ostream& out)
                        "nothing.\n";
                 continue;
             }
-            out << "\n\n| key | label | kind | unit | default | range | values | group | meaning "
-                   "|\n|---|---|---|---|---|---|---|---|---|\n";
+            out << "\n\n| key | label | kind | unit | default | range | values | group | animated "
+                   "| meaning |\n|---|---|---|---|---|---|---|---|---|---|\n";
             for (const KeyDescription& key : node.keys)
             {
                 std::string values = ChoicesText(key);
@@ -291,7 +295,10 @@ void PrintReference(std::ostream& out)
                                        : "")
                     << " | " << Cell(RangesText(key)) << " | " << Cell(values) << " | "
                     << (key.group != 0 ? std::to_string(key.group) : std::string(" ")) << " | "
-                    << Cell(key.meaning) << " |\n";
+                    << (key.animatable == Proc::Animatable::No
+                            ? std::string(" ")
+                            : std::string(Proc::AnimatableName(key.animatable)))
+                    << " | " << Cell(key.meaning) << " |\n";
             }
         }
     }
