@@ -526,3 +526,79 @@ TEST(Draw, AnOutputThatCannotBeWrittenIsStatusTwo)
 }
 
 } // namespace
+
+// An animation's picture: each key's curve drawn, its keyframes marked, and every point of the
+// curve inside the shaded range, also where an ease overshoots.
+TEST(DrawAnimation, TheCurveStaysInsideTheShadedRange)
+{
+    const Result r = Cli({"draw", "SettingsAudioCompressor", "knee=4",
+                          "ratio=\"0~=2;100[elastic]=18;200[back]=4;300=20\":"
+                          "attack=\"0[in-out]=10;300=900\"",
+                          "--from", "-50", "--to", "350"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());
+    EXPECT_TRUE(WellFormed(r.out, "animation"));
+    const Rendered picture(r.out, "animation");
+    ASSERT_TRUE(picture.ok());
+    for (const char* key : {"ratio", "attack"})
+    {
+        SCOPED_TRACE(key);
+        const Box band = BoxOf(r.out, std::string("range-") + key);
+        ASSERT_GT(band.height, 0);
+        int curve = 0;
+        for (double x = band.x + 2; x < band.x + band.width - 2; x += 3)
+        {
+            // The panel around the band: the curve's pixels in this column are all in the band.
+            for (double y = band.y - 30; y < band.y + band.height + 30; y += 1)
+            {
+                if (!Near(picture.At(x, y), Colour::kCurve, 40))
+                    continue;
+                ++curve;
+                EXPECT_GE(y, band.y - 2) << x;
+                EXPECT_LE(y, band.y + band.height + 2) << x;
+            }
+        }
+        EXPECT_GT(curve, 200);
+    }
+    // The ratio's back ease overshoots 20 and is held at it: the curve touches the band's top.
+    const Box band = BoxOf(r.out, "range-ratio");
+    bool touches = false;
+    for (double x = band.x; x < band.x + band.width; x += 1)
+        touches = touches || Near(picture.At(x, band.y + 1), Colour::kCurve, 40);
+    EXPECT_TRUE(touches);
+    // Keyframes are marked.
+    EXPECT_NE(r.out.find("<circle"), std::string::npos);
+
+    // Bad input: one line on the error stream, status 1.
+    const Result bad = Cli({"draw", "SettingsAudioCompressor", "", "ratio=\"0=2;50=30\"", "--from",
+                            "0", "--to", "100"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_NE(bad.err.find("Invalid ratio! (key 'ratio', keyframe at 50)"), std::string::npos);
+    EXPECT_EQ(
+        Cli({"draw", "SettingsAudioCompressor", "", "ratio=\"0=2\"", "--from", "5", "--to", "5"})
+            .status,
+        1);
+}
+
+// The node an animation gives at one time, as write prints it; a failure on the error stream.
+TEST(AnimateCommand, PrintsTheNodeAtATime)
+{
+    const Result at =
+        Cli({"animate", "SettingsAudioCompressor", "knee=4",
+             "ratio=\"0[back]=2;100=20;200=4\":detection=\"0|=0;150|=1\"", "--at", "70"});
+    EXPECT_EQ(at.status, 0) << at.err;
+    EXPECT_EQ(at.out, "ratio=20:knee=4\n"); // the back ease past 20, held at it
+    const Result full = Cli(
+        {"animate", "SettingsAudioCompressor", "", "ratio=\"0=2;100=4\"", "--at", "50", "--full"});
+    EXPECT_EQ(full.out.rfind("levelIn=1:threshold=0.125:ratio=3:", 0), 0u) << full.out;
+    const Result bad =
+        Cli({"animate", "SettingsAudioCompressor", "", "ratio=\"0=2;50=30\"", "--at", "0"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_EQ(
+        bad.err.rfind("EffectException: Invalid ratio! (key 'ratio', keyframe at 50) (at ", 0), 0u)
+        << bad.err;
+    EXPECT_EQ(Cli({"animate", "SettingsAudioCompressor", "", "ratio=\"0=2\"", "--at", "x"}).status,
+              1);
+}

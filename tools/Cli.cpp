@@ -5,6 +5,7 @@
 
 #include <Core/Utils/Printable.h>
 #include <Exception/Exception.h>
+#include <Proc/Settings/Animation.h>
 #include <Proc/Settings/OptionCheck.h>
 #include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/ProcException.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -55,6 +57,9 @@ constexpr CommandText kCommands[] = {
     {"write", "write ID OPTIONS [--full]",
      "Reads OPTIONS into a new ID node and prints what the node got as an option string: the keys "
      "that differ from a default node, or every key with --full (what a host stores)."},
+    {"animate", "animate ID OPTIONS ANIMATION --at T [--full]",
+     "Reads the animation ANIMATION of an ID node with OPTIONS and prints what the node gets at "
+     "time T, as write prints it."},
     {"describe", "describe ID [--json]",
      "Describes ID: its family, label and meaning, and each key's kind, default, ranges, label, "
      "unit, meaning and values."},
@@ -64,6 +69,9 @@ constexpr CommandText kCommands[] = {
      "Draws, as SVG, what the resizer with OPTIONS makes of an input frame."},
     {"draw", "draw '$$FILTER_CUT_CONTROLLER$$' --marks FILE|- --duration D",
      "Draws, as SVG, a cut list read from marks \"BEGIN END\" per line, over a duration D."},
+    {"draw", "draw ID OPTIONS ANIMATION --from A --to B",
+     "Draws, as SVG, each animated key of an ID node from time A to B: its curve, its keyframes "
+     "and the range its values stay in."},
 };
 
 std::string Usage()
@@ -446,6 +454,38 @@ int Write(const std::string& id, const std::string& options, Proc::WriteForm for
     return 0;
 }
 
+// The node an animation gives at one time, written as `write` writes it.
+int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const Registry::Entry* entry = Registry::Find(args[1]);
+    if (entry == nullptr)
+    {
+        err << "korvel-settings: unknown identifier '" << Printable(args[1]) << "'\n";
+        return 1;
+    }
+    long long at = 0;
+    const std::string& time = args[5];
+    const auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), at);
+    if (error != std::errc() || end != time.data() + time.size())
+    {
+        err << "korvel-settings: --at: expected an integer time\n";
+        return 1;
+    }
+    try
+    {
+        const Proc::Animation animation = Proc::Animation::Read(args[1], args[2], args[3]);
+        out << Proc::WriteOptions(*animation.Evaluate(at),
+                                  args.size() == 7 ? Proc::WriteForm::Full : Proc::WriteForm::Short)
+            << '\n';
+    }
+    catch (const std::exception& e)
+    {
+        err << Describe(e) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int DescribeKeys(const std::string& id, bool json, std::ostream& out, std::ostream& err)
 {
     if (Registry::Find(id) == nullptr)
@@ -557,6 +597,9 @@ static int Dispatch(const std::vector<std::string>& args, std::istream& in, std:
     if ((args.size() == 2 || (args.size() == 3 && args[2] == "--json")) && args[0] == "describe" &&
         args[1].compare(0, 2, "--") != 0)
         return DescribeKeys(args[1], args.size() == 3, out, err);
+    if ((args.size() == 6 || (args.size() == 7 && args[6] == "--full")) && args[0] == "animate" &&
+        args[4] == "--at")
+        return Animate(args, out, err);
     if (const std::optional<int> status = RunDraw(args, in, out, err, Describe))
         return *status;
     if (args.size() == 3 && args[0] == "check" && args[1].compare(0, 2, "--") != 0)

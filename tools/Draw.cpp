@@ -3,6 +3,9 @@
 
 #include "Draw.h"
 
+#include <Proc/Settings/Animation.h>
+#include <Proc/Settings/Registry.h>
+
 #include <Core/Utils/Printable.h>
 #include <Proc/Settings/CropInfo.h>
 #include <Proc/Settings/SettingsFilterCutController.h>
@@ -192,6 +195,32 @@ int DrawResize(const std::string& options, const std::map<std::string, std::stri
     return Write(out, picture);
 }
 
+int DrawAnimated(const std::vector<std::string>& args,
+                 const std::map<std::string, std::string>& flags, std::ostream& out,
+                 std::ostream& err, Describer describe)
+{
+    avTime from = 0;
+    avTime to = 0;
+    if (!ParseInteger(flags.at("--from"), from) || !ParseInteger(flags.at("--to"), to) ||
+        from >= to)
+    {
+        err << "korvel-settings: --from and --to: expected two integer times, the first before "
+               "the second\n";
+        return 1;
+    }
+    std::string picture;
+    try
+    {
+        picture = DrawAnimation(Proc::Animation::Read(args[1], args[2], args[3]), from, to);
+    }
+    catch (const std::exception& e)
+    {
+        err << "korvel-settings: " << describe(e) << '\n';
+        return 1;
+    }
+    return Write(out, picture);
+}
+
 int DrawCuts(const std::map<std::string, std::string>& flags, std::istream& in, std::ostream& out,
              std::ostream& err, Describer describe)
 {
@@ -306,9 +335,16 @@ std::optional<int> RunDraw(const std::vector<std::string>& args, std::istream& i
             return std::nullopt;
         return DrawCuts(flags, in, out, err, describe);
     }
+    // An animated node: ID OPTIONS ANIMATION --from A --to B.
+    if (args.size() >= 4 && Proc::Registry::Find(args[1]) != nullptr)
+    {
+        if (!ReadFlags(args, 4, {"--from", "--to"}, flags) || flags.size() != 2)
+            return std::nullopt;
+        return DrawAnimated(args, flags, out, err, describe);
+    }
     // As check answers an unknown identifier; the identifier is not echoed.
-    err << "korvel-settings: draw knows only '" << SettingsResizer::CLASS_ID << "' and '"
-        << SettingsFilterCutController::CLASS_ID << "'\n";
+    err << "korvel-settings: draw knows '" << SettingsResizer::CLASS_ID << "', '"
+        << SettingsFilterCutController::CLASS_ID << "' and the animations of the nodes it lists\n";
     return 1;
 }
 

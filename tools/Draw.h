@@ -12,6 +12,7 @@
 
 namespace Korvel::Proc
 {
+class Animation;
 class SettingsFilterCutController;
 class SettingsResizer;
 } // namespace Korvel::Proc
@@ -22,13 +23,16 @@ namespace Korvel::Tools
 // The colours of the pictures, as written in the SVG.
 namespace DrawColour
 {
-inline constexpr const char* kTaken = "#1f77b4";   // the source region, and the picture placed
-inline constexpr const char* kCrop = "#9467bd";    // the settings' crop
-inline constexpr const char* kFitCrop = "#ff7f0e"; // the crop the fitting rule adds
-inline constexpr const char* kPadding = "#8c8c8c"; // output not covered by the picture
-inline constexpr const char* kKept = "#2ca02c";    // kept spans
-inline constexpr const char* kDeleted = "#d62728"; // deleted spans, and cut points in the result
-inline constexpr const char* kMerged = "#333333";  // the bracket under merged narrow spans
+inline constexpr const char* kTaken = "#1f77b4";    // the source region, and the picture placed
+inline constexpr const char* kCrop = "#9467bd";     // the settings' crop
+inline constexpr const char* kFitCrop = "#ff7f0e";  // the crop the fitting rule adds
+inline constexpr const char* kPadding = "#8c8c8c";  // output not covered by the picture
+inline constexpr const char* kKept = "#2ca02c";     // kept spans
+inline constexpr const char* kDeleted = "#d62728";  // deleted spans, and cut points in the result
+inline constexpr const char* kMerged = "#333333";   // the bracket under merged narrow spans
+inline constexpr const char* kCurve = "#1f77b4";    // an animated key's value over time
+inline constexpr const char* kKeyframe = "#d62728"; // its keyframes
+inline constexpr const char* kRange = "#dbeedb";    // the range its values are kept in
 } // namespace DrawColour
 
 // The resizer's geometry for `input`, as a node computes it (GetOutputFrameSize, GetROI): the
@@ -53,6 +57,11 @@ std::string DrawResizer(const Proc::SettingsResizer& settings, const Conf::Frame
 std::string DrawCutList(const Proc::SettingsFilterCutController& cuts, avTime duration,
                         std::size_t markCount);
 
+// Each track of `animation` from time `from` to `to`, one panel a key: its value over time (the
+// id "curve-KEY"), its keyframes marked, and the range its values are kept in shaded ("range-KEY"),
+// so that a person sees the curve and that it stays inside. `from` < `to`.
+std::string DrawAnimation(const Proc::Animation& animation, avTime from, avTime to);
+
 // Turns an exception into one printable line of text ("TYPE: description (at FUNCTION,
 // FILE:LINE)", control bytes escaped).
 using Describer = std::string (*)(const std::exception&);
@@ -61,6 +70,7 @@ using Describer = std::string (*)(const std::exception&);
 //
 //     draw '$$RESIZE$$' OPTIONS --input WxH[:NUM:DEN] [--crop LEFT,RIGHT,TOP,BOTTOM]
 //     draw '$$FILTER_CUT_CONTROLLER$$' --marks FILE|- --duration D
+//     draw ID OPTIONS ANIMATION --from A --to B
 //
 // writes the SVG to `out` and returns 0. Input the settings or the controller reject, a
 // malformed size, crop, duration or mark: one line on `err`, status 1. A marks file that cannot
