@@ -253,9 +253,10 @@ TEST(DrawResizer, MalformedCommandsGetTheUsage)
     EXPECT_TRUE(Usage(Cli({"draw", kResize, "640x480", "--crop", "0,0,0,0"})));
     EXPECT_TRUE(Usage(Cli({"draw", kResize, "640x480", "--input", "8x8", "--input", "8x8"})));
     EXPECT_TRUE(Usage(Cli({"draw", kResize, "640x480", "--input", "8x8", "--size", "1"})));
-    EXPECT_TRUE(RejectedWith(Cli({"draw", "SettingsAudioCompressor", "ratio=2"}), 1,
-                             "korvel-settings: draw knows only '$$RESIZE$$' and "
-                             "'$$FILTER_CUT_CONTROLLER$$'"));
+    EXPECT_TRUE(
+        RejectedWith(Cli({"draw", "SettingsAudioCompressor", "ratio=2"}), 1,
+                     "korvel-settings: draw knows '$$RESIZE$$', '$$FILTER_CUT_CONTROLLER$$' "
+                     "and the animations of the nodes it lists"));
     EXPECT_TRUE(Contains(Cli({}).err, "draw '$$RESIZE$$' OPTIONS --input WxH[:NUM:DEN]"));
 }
 
