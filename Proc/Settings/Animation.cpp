@@ -149,6 +149,9 @@ struct Animation::Impl
         bool interpolated = false;
         bool fast = false; // applied through its row alone
         bool integer = false;
+        bool heldNumbers = false; // a held key whose keyframes are whole numbers (codes, flags)
+        std::vector<Interpolation> spans;  // each keyframe's interpolation, compact
+        std::vector<double> inverseWidths; // 1 / the time to the next keyframe
         std::vector<std::int64_t> times;
         std::vector<double> values;   // number tracks: each keyframe's value as the node keeps it
         std::vector<double> tangents; // the smooth curve's slope at each keyframe
@@ -234,10 +237,11 @@ double Animation::Impl::Value(const Track& track, std::int64_t t, std::size_t* c
         value = track.values[n - 1];
     else
     {
-        const Interpolation how = track.text.keyframes[k].interpolation;
+        const Interpolation how = track.spans[k];
         const double t0 = static_cast<double>(track.times[k]);
         const double width = static_cast<double>(track.times[k + 1]) - t0;
-        const double u = std::clamp((static_cast<double>(t) - t0) / width, 0.0, 1.0);
+        const double u =
+            std::clamp((static_cast<double>(t) - t0) * track.inverseWidths[k], 0.0, 1.0);
         const double v0 = track.values[k];
         const double v1 = track.values[k + 1];
         if (how == Interpolation::Smooth)
@@ -265,10 +269,20 @@ void Animation::Impl::Apply(const Track& track, std::int64_t t, Settings& node,
     char buffer[512];
     std::string_view text;
     if (!track.interpolated)
-        text = track.text.keyframes[Span(track, t, cursor)].value;
+    {
+        const std::size_t k = Span(track, t, cursor);
+        // A held code where the row takes numbers: the keyframe's own number.
+        if (track.fast && track.heldNumbers &&
+            entry->applyRowNumber(node, track.row, track.values[k]))
+            return;
+        text = track.text.keyframes[k].value;
+    }
     else
     {
         const double value = Value(track, t, cursor);
+        // The number itself where the row takes one: what its text would convert to.
+        if (track.fast && entry->applyRowNumber(node, track.row, value))
+            return;
         std::to_chars_result written{};
         char* const end = buffer + sizeof buffer;
         switch (track.info->kind)
@@ -431,6 +445,19 @@ Animation Animation::Read(const std::string& id, const std::string& options,
                 RethrowAt(key, keyframe.time);
             }
             track.times.push_back(keyframe.time);
+            if (!track.interpolated)
+            {
+                long long code = 0;
+                const char* const last = keyframe.value.data() + keyframe.value.size();
+                const auto [end, error] = std::from_chars(keyframe.value.data(), last, code);
+                const bool whole = error == std::errc() && end == last && !keyframe.value.empty() &&
+                                   code >= std::numeric_limits<int>::min() &&
+                                   code <= std::numeric_limits<int>::max();
+                track.heldNumbers =
+                    (track.text.keyframes.front().time == keyframe.time || track.heldNumbers) &&
+                    whole;
+                track.values.push_back(static_cast<double>(code));
+            }
             if (track.interpolated)
             {
                 // The value the node keeps (a clamped one raised, say), or the one given.
@@ -511,6 +538,14 @@ Animation Animation::Read(const std::string& id, const std::string& options,
             track.low = low;
             track.high = std::max(low, high);
             track.tangents = Tangents(track.times, track.values);
+        }
+        for (std::size_t k = 0; k < track.times.size(); ++k)
+        {
+            track.spans.push_back(track.text.keyframes[k].interpolation);
+            track.inverseWidths.push_back(k + 1 < track.times.size()
+                                              ? 1 / (static_cast<double>(track.times[k + 1]) -
+                                                     static_cast<double>(track.times[k]))
+                                              : 0);
         }
         impl->texts.push_back(track.text);
         impl->tracks.push_back(std::move(track));

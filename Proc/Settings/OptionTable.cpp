@@ -209,6 +209,7 @@ OptionKeys::OptionKeys(const std::vector<const OptionRow*>& rows)
     const std::vector<const OptionRow*> flat = Flatten(rows);
     m_keys.reserve(flat.size());
     m_apply.reserve(flat.size());
+    m_applyNumber.reserve(flat.size());
     m_write.reserve(flat.size());
     m_info.reserve(flat.size());
     for (const OptionRow* row : flat)
@@ -220,6 +221,7 @@ OptionKeys::OptionKeys(const std::vector<const OptionRow*>& rows)
         }
         m_keys.push_back(row->key);
         m_apply.push_back(row->column.apply);
+        m_applyNumber.push_back(row->column.applyNumber);
         m_write.push_back(row->column.write);
         m_info.push_back(row->column.info);
         const KeyInfo& info = row->column.info;

@@ -238,6 +238,9 @@ class KORVEL_SETTINGS_EXPORT ColumnCore
 {
 public:
     using Apply = std::function<void(void*, std::string_view)>;
+    // A number given to the row as the value its text would convert to: what an animation
+    // hands a number key, without a text between.
+    using ApplyNumber = std::function<void(void*, double)>;
     using Write = std::function<bool(const void*, WriteForm, std::string&)>;
     using Writable = std::function<bool(const void*)>;
 
@@ -249,6 +252,7 @@ public:
     ~ColumnCore();
 
     Apply apply;
+    ApplyNumber applyNumber; // empty where the row takes its value as text only
     Write write;
     KeyInfo info;
 
@@ -515,6 +519,14 @@ protected:
     {
         m_apply[row](target, text);
     }
+    // Row `row`'s reader of a number, false where it has none.
+    bool ApplyRowNumberTo(void* target, std::size_t row, double value) const
+    {
+        if (!m_applyNumber[row])
+            return false;
+        m_applyNumber[row](target, value);
+        return true;
+    }
 
     // The rows of this table as an inner table's rows: each writes from the object that
     // `inner(outer)` returns, reads nothing (the class reads them itself) and has its group
@@ -552,6 +564,7 @@ private:
     // ":key=" for each row, written in one piece (without the ':' at the start of the string).
     std::vector<std::string> m_pairStarts;
     std::vector<ColumnCore::Apply> m_apply;
+    std::vector<ColumnCore::ApplyNumber> m_applyNumber;
     std::vector<ColumnCore::Write> m_write;
     std::vector<KeyInfo> m_info;
     std::optional<ColumnCore> m_leading;
@@ -625,6 +638,12 @@ public:
     {
         ApplyRowTo(&target, row, text);
     }
+    // The same with a number, as the row's text would convert to it; false where the row
+    // takes text only.
+    bool ApplyRowNumber(R& target, std::size_t row, double value) const
+    {
+        return ApplyRowNumberTo(&target, row, value);
+    }
 
     // A row of the object itself (Set, Store, ...) in a table that reads into a Reading: its
     // value is applied to the reading's `target`.
@@ -638,6 +657,10 @@ public:
             S& target = static_cast<R*>(reading)->target;
             apply(&target, text);
         };
+        if (column.applyNumber)
+            column.applyNumber = [number = std::move(column.applyNumber)](void* reading,
+                                                                          double value)
+            { number(&static_cast<R*>(reading)->target, value); };
         return column;
     }
 
@@ -771,6 +794,9 @@ template <class Via = void, class Setter, class Get> auto Set(Setter setter, Get
     Column<S> column;
     column.Applies([setter](S& target, std::string_view text)
                    { (target.*setter)(static_cast<Arg>(ParseValue<V>(text))); });
+    if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>)
+        column.applyNumber = [setter](void* target, double value)
+        { (static_cast<S*>(target)->*setter)(static_cast<Arg>(static_cast<V>(value))); };
     column.Writes(Detail::Writer<V, S>(get));
     column.info.template Conversion<V>();
     column.info.template Keeps<Arg>();
@@ -786,6 +812,10 @@ template <class Via = void, class Field> auto Store(Field field)
     Column<S> column;
     column.Applies([field](S& target, std::string_view text)
                    { target.*field = static_cast<F>(ParseValue<V>(text)); });
+    if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool> &&
+                  std::is_arithmetic_v<F>)
+        column.applyNumber = [field](void* target, double value)
+        { static_cast<S*>(target)->*field = static_cast<F>(static_cast<V>(value)); };
     column.Writes(Detail::Writer<V, S>(field));
     column.info.template Conversion<V>();
     column.info.template Keeps<F>();
@@ -828,6 +858,14 @@ auto Code(Field field, unsigned count, std::string message,
                 Detail::ThrowFromRow<E>(message, location);
             target.*field = static_cast<F>(code);
         });
+    // A whole number within int, as the text's code would be.
+    column.applyNumber = [field, count, message, location](void* object, double value)
+    {
+        const int code = static_cast<int>(value);
+        if (static_cast<unsigned>(code) >= count)
+            Detail::ThrowFromRow<E>(message, location);
+        static_cast<S*>(object)->*field = static_cast<F>(code);
+    };
     column.Writes(Detail::Writer<int, S>(field));
     column.info.kind = ValueKind::Enumeration;
     for (unsigned code = 0; code < count; ++code)

@@ -91,8 +91,12 @@ template <class T> Registry::Entry EntryFor(const char* className, NodeText text
         // A table that reads straight into the object can apply one row alone.
         using Table = std::decay_t<decltype(T::Options())>;
         if constexpr (std::is_same_v<typename Table::Reading, T> && !HasOptionsObject<T>::value)
+        {
             entry.applyRow = [](Settings& object, std::size_t row, std::string_view text)
             { T::Options().ApplyRow(static_cast<T&>(object), row, text); };
+            entry.applyRowNumber = [](Settings& object, std::size_t row, double value)
+            { return T::Options().ApplyRowNumber(static_cast<T&>(object), row, value); };
+        }
     }
     return entry;
 }

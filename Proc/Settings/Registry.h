@@ -36,6 +36,10 @@ public:
         // The reader of one key's row alone (by its index among the keys), as Deserialize
         // applies it; null where the class reads its keys through more than its rows.
         void (*applyRow)(Settings& object, std::size_t row, std::string_view text) = nullptr;
+        // The same with a number, as the row's text would convert to it; false where the row
+        // takes text only. Null where applyRow is.
+        bool (*applyRowNumber)(Settings& object, std::size_t row, double value) = nullptr;
+
 
         const std::string& Id() const { return *id; }
         bool IdentifierOnly() const { return create == nullptr; }
