@@ -61,6 +61,16 @@ for family in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
     done
 done
 
+# Animations: a class and its animation text.
+for text in 'SettingsAudioCompressor	ratio="0=2;100~=4":knee="0|=1;50=2"' \
+    'SettingsAudioCompressor	levelIn="0[back]=0.5;100=0.02":detection="0|=0;10|=1"' \
+    '$$RESIZE$$	scale="0[elastic]=2;100=0.001":impl="0|=a;5|=b"' \
+    '$$COLOR_BALANCE$$	saturation="0[in]=-100;10[out]=100;20[in-out]=0;30[cubic]=5"' \
+    'SettingsAudioRadio	intensity="0=0.1;10=0.9":freq0="0=100;10=200":gain0="0|=3"' \
+    'TransitionWithEffects	power_scale="-5=0;5=2"'; do
+    raw animation "$text"
+done
+
 # Hand-picked cases.
 for text in 'levelIn=2:ratio=4' 'a="x:y":b=2' "a='x:\"y':b" 'a=1:a=2' ' key = value ' '=v' 'k=' \
     'a="never closed' 'transition="TransitionWhipe=max_blur_scale=0.5:motion_boost_power=2"' \

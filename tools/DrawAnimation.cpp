@@ -29,18 +29,26 @@ std::string Label(double value)
 
 std::string DrawAnimation(const Proc::Animation& animation, avTime from, avTime to)
 {
-    const auto& tracks = animation.Tracks();
-    const double height = kGap + static_cast<double>(tracks.size()) * (kPanel + kGap);
+    // The tracks with numbers: held texts have none to plot.
+    std::vector<std::size_t> plotted;
+    for (std::size_t i = 0; i < animation.Tracks().size(); ++i)
+    {
+        if (std::isfinite(animation.NumberAt(i, from)))
+            plotted.push_back(i);
+    }
+    const auto& all = animation.Tracks();
+    const double height = kGap + static_cast<double>(plotted.size()) * (kPanel + kGap);
     Svg svg(kWidth, height);
     const double plotWidth = kWidth - kLeft - kRight;
     const double span = static_cast<double>(to) - static_cast<double>(from);
     const auto x = [&](double t)
     { return kLeft + (t - static_cast<double>(from)) / span * plotWidth; };
     svg.Open("text").Attr("x", kLeft).Attr("y", 14).Attr("font-size", 13).Text(animation.Id());
-    for (std::size_t i = 0; i < tracks.size(); ++i)
+    for (std::size_t panel = 0; panel < plotted.size(); ++panel)
     {
-        const Proc::AnimationTrack& track = tracks[i];
-        const double top = kGap + static_cast<double>(i) * (kPanel + kGap);
+        const std::size_t i = plotted[panel];
+        const Proc::AnimationTrack& track = all[i];
+        const double top = kGap + static_cast<double>(panel) * (kPanel + kGap);
         // The values shown: the curve's and the keyframes', with the range where it is near.
         std::vector<double> values(kSamples + 1);
         double low = animation.NumberAt(i, from);

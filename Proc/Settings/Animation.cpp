@@ -471,6 +471,8 @@ Animation Animation::Read(const std::string& id, const std::string& options,
                 track.values.push_back(value);
             }
         }
+        track.low = -std::numeric_limits<double>::max(); // held: whatever the keyframes give
+        track.high = std::numeric_limits<double>::max();
         if (track.interpolated)
         {
             // The values the key takes without a rejection: its rejecting, ignoring and
@@ -633,7 +635,8 @@ double Animation::NumberAt(std::size_t track, std::int64_t t) const
 {
     const Impl::Track& chosen = m_impl->tracks.at(track);
     if (!chosen.interpolated)
-        return Core::Utils::StoD(chosen.text.keyframes[m_impl->Span(chosen, t, nullptr)].value);
+        return chosen.heldNumbers ? chosen.values[m_impl->Span(chosen, t, nullptr)]
+                                  : std::numeric_limits<double>::quiet_NaN();
     return m_impl->Value(chosen, t, nullptr);
 }
 

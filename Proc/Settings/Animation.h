@@ -104,7 +104,7 @@ public:
     void EvaluateInto(std::int64_t t, Settings& node) const;
     void EvaluateInto(std::int64_t t, Settings& node, Cursor& cursor) const;
     // The value a number track gives at `t` (after rounding and the range), for plotting; a
-    // held track's keyframe text is its own.
+    // held track's code where its keyframes are whole numbers, NaN for held texts.
     double NumberAt(std::size_t track, std::int64_t t) const;
     // The range a number track's values are kept in: [low, high].
     std::pair<double, double> RangeOf(std::size_t track) const;
