@@ -359,3 +359,49 @@ TEST(Animation, ACursorGivesWhatALookupGives)
     EXPECT_THROW(Animation::Read("SettingsAudioGate", "", "ratio=\"0=2\"").EvaluateInto(0, other),
                  SettingsException);
 }
+
+// The descriptions say which keys an animation can move, and how: what Read accepts.
+TEST(Animation, DescriptionsSayHowEachKeyIsAnimated)
+{
+    const auto how = [](const std::string& id, const std::string& key)
+    {
+        for (const KeyDescription& described : DescribeNode(id).keys)
+        {
+            if (described.key == key)
+                return described.animatable;
+        }
+        return Animatable::No;
+    };
+    EXPECT_EQ(how("SettingsAudioCompressor", "ratio"), Animatable::Interpolated);
+    EXPECT_EQ(how("SettingsAudioCompressor", "detection"), Animatable::Held);
+    EXPECT_EQ(how("$$RESIZE$$", ""), Animatable::No);
+    EXPECT_EQ(how("TransitionWithEffects", "transition"), Animatable::No);
+    // Every key Read takes is described as animatable, and no other.
+    for (const NodeDescription& node : DescribeNodes())
+    {
+        if (node.identifierOnly || !node.hasOptions)
+            continue;
+        for (const KeyDescription& key : node.keys)
+        {
+            if (key.key.empty())
+                continue;
+            const std::string text =
+                key.key + "=\"0|=" + (key.hasDefault ? key.defaultText : "0") + "\"";
+            bool read = true;
+            try
+            {
+                Animation::Read(node.id, node.keys[0].key.empty() ? node.keys[0].defaultText : "",
+                                text);
+            }
+            catch (const SettingsException& e)
+            {
+                read =
+                    Korvel::Test::DescriptionOf(e).find("cannot be animated") == std::string::npos;
+            }
+            catch (const std::exception&)
+            {
+            }
+            EXPECT_EQ(read, key.animatable != Animatable::No) << node.id << " " << key.key;
+        }
+    }
+}
