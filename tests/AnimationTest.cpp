@@ -176,6 +176,10 @@ TEST(Animation, RefusesWhatItCannotDo)
         EXPECT_TRUE(Korvel::Test::ThrowsWith<SettingsException>(
             [&] { Animation::Read(c.id, "", c.text); }, c.description));
     }
+    // Texts the written form could not carry.
+    EXPECT_TRUE(Korvel::Test::ThrowsWith<SettingsException>(
+        [] { Animation::Read("$$RESIZE$$", "800x600", "impl=0|=a\"b\";5|=c'd'"); },
+        "The keyframes of 'impl' hold both kinds of quotes: no quoting can carry the track"));
     // A keyframe the node refuses: its own exception and message, with the key and the time.
     EXPECT_TRUE(Korvel::Test::ThrowsWith<EffectException>(
         [] { Animation::Read("SettingsAudioCompressor", "", "ratio=\"0=2;50=30\""); },

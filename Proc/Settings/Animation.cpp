@@ -429,6 +429,16 @@ Animation Animation::Read(const std::string& id, const std::string& options,
         }
         if (track.text.keyframes.empty())
             KORVEL_THROW(SettingsException, "The key '" + key + "' has no keyframe");
+        const auto holds = [&track](char quote)
+        {
+            return std::any_of(track.text.keyframes.begin(), track.text.keyframes.end(),
+                               [quote](const Keyframe& k)
+                               { return k.value.find(quote) != std::string::npos; });
+        };
+        if (holds('"') && holds('\''))
+            KORVEL_THROW(SettingsException,
+                         "The keyframes of '" + key + "' hold both kinds of quotes: no quoting "
+                         "can carry the track");
         // Each value as the node takes it, on a node read from the option string.
         const auto scratch = entry->create();
         scratch->Deserialize(options);
@@ -436,6 +446,11 @@ Animation Animation::Read(const std::string& id, const std::string& options,
         {
             if (keyframe.value.find(';') != std::string::npos)
                 KORVEL_THROW(SettingsException, "A keyframe value cannot hold ';'");
+            // The track is written in the quotes its values do not hold.
+            if (keyframe.value.find('"') != std::string::npos &&
+                keyframe.value.find('\'') != std::string::npos)
+                KORVEL_THROW(SettingsException,
+                             "A keyframe value of '" + key + "' holds both kinds of quotes");
             try
             {
                 ApplyKey(*scratch, key, keyframe.value);
