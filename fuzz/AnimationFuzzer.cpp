@@ -29,40 +29,12 @@ using Proc::Registry;
 namespace
 {
 
-const std::vector<Registry::Entry>& Animatable()
-{
-    static const std::vector<Registry::Entry> entries = []
-    {
-        std::vector<Registry::Entry> list;
-        for (const Registry::Entry& entry : Registry::All())
-        {
-            if (!entry.IdentifierOnly() && entry.describe != nullptr)
-                list.push_back(entry);
-        }
-        return list;
-    }();
-    return entries;
-}
-
 const Registry::Entry& Pick(std::string_view& input)
 {
-    const auto tab = input.find('\t');
-    if (tab != std::string_view::npos)
-    {
-        if (const Registry::Entry* named = Registry::Find(std::string(input.substr(0, tab))))
-        {
-            if (!named->IdentifierOnly() && named->describe != nullptr)
-            {
-                input.remove_prefix(tab + 1);
-                return *named;
-            }
-        }
-    }
-    const auto& entries = Animatable();
-    const std::size_t index = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
-    if (!input.empty())
-        input.remove_prefix(1);
-    return entries[index % entries.size()];
+    static const std::vector<Registry::Entry> animatable =
+        Fuzz::Classes([](const Registry::Entry& entry)
+                      { return !entry.IdentifierOnly() && entry.describe != nullptr; });
+    return Fuzz::PickClass(input, animatable);
 }
 
 // The animated number of `track` in `node`, where the node writes one.
@@ -95,17 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(&extra, input.data() + input.size() - 8, 8);
     const Registry::Entry& entry = Pick(input);
     std::string options;
-    Fuzz::Documented("write", [&] { options = Proc::WriteOptions(*entry.create(), Proc::WriteForm::Full); });
+    Fuzz::Documented("write",
+                     [&] { options = Proc::WriteOptions(*entry.create(), Proc::WriteForm::Full); });
     const std::string text(input);
 
     std::optional<Proc::Animation> animation;
-    if (!Fuzz::Documented("Animation::Read",
-                          [&] { animation.emplace(Proc::Animation::Read(entry.Id(), options, text)); }))
+    if (!Fuzz::Documented("Animation::Read", [&]
+                          { animation.emplace(Proc::Animation::Read(entry.Id(), options, text)); }))
         return 0;
     const std::string written = animation->Write();
     std::optional<Proc::Animation> again;
-    if (!Fuzz::Documented("Animation::Read of the written text",
-                          [&] { again.emplace(Proc::Animation::Read(entry.Id(), options, written)); }))
+    if (!Fuzz::Documented("Animation::Read of the written text", [&]
+                          { again.emplace(Proc::Animation::Read(entry.Id(), options, written)); }))
         Fuzz::Fail("an animation's written text does not read back: " + written);
     Fuzz::Expect(*again == *animation, "the written text reads to another animation");
     Fuzz::Expect(again->Write() == written, "the written text is not a fixpoint");

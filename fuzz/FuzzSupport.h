@@ -4,6 +4,7 @@
 // documents (anything else escaping an operation is a finding).
 
 #include <Proc/Settings/ProcException.h>
+#include <Proc/Settings/Registry.h>
 
 #include <boost/exception/get_error_info.hpp>
 
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace Korvel::Fuzz
 {
@@ -62,6 +65,43 @@ template <class Action> bool Documented(const char* operation, Action&& action)
     {
         Fail(std::string(operation) + " threw something that is not a std::exception");
     }
+}
+
+// The registered classes `keep` takes, in identifier order.
+template <class Keep> std::vector<Proc::Registry::Entry> Classes(Keep keep)
+{
+    std::vector<Proc::Registry::Entry> list;
+    for (const Proc::Registry::Entry& entry : Proc::Registry::All())
+    {
+        if (keep(entry))
+            list.push_back(entry);
+    }
+    return list;
+}
+
+// The class an input is for: "ClassId<TAB>..." names one of `classes` directly (so node lists
+// serve as seeds); otherwise the first byte picks one by index. The part that names or picks it
+// is taken off `input`.
+inline const Proc::Registry::Entry& PickClass(std::string_view& input,
+                                              const std::vector<Proc::Registry::Entry>& classes)
+{
+    const auto tab = input.find('\t');
+    if (tab != std::string_view::npos)
+    {
+        const std::string_view id = input.substr(0, tab);
+        for (const Proc::Registry::Entry& entry : classes)
+        {
+            if (entry.Id() == id)
+            {
+                input.remove_prefix(tab + 1);
+                return entry;
+            }
+        }
+    }
+    const unsigned char selector = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
+    if (!input.empty())
+        input.remove_prefix(1);
+    return classes[selector % classes.size()];
 }
 
 } // namespace Korvel::Fuzz

@@ -32,36 +32,14 @@ namespace
 
 const std::vector<Registry::Entry>& Creatable()
 {
-    static const std::vector<Registry::Entry> entries = []
-    {
-        std::vector<Registry::Entry> list;
-        for (const Registry::Entry& entry : Registry::All())
-        {
-            if (!entry.IdentifierOnly())
-                list.push_back(entry);
-        }
-        return list;
-    }();
-    return entries;
+    static const std::vector<Registry::Entry> creatable =
+        Fuzz::Classes([](const Registry::Entry& entry) { return !entry.IdentifierOnly(); });
+    return creatable;
 }
 
 const Registry::Entry& Pick(std::string_view& input)
 {
-    const auto tab = input.find('\t');
-    if (tab != std::string_view::npos)
-    {
-        const Registry::Entry* entry = Registry::Find(std::string(input.substr(0, tab)));
-        if (entry != nullptr && !entry->IdentifierOnly())
-        {
-            input.remove_prefix(tab + 1);
-            return *entry;
-        }
-    }
-    const auto& entries = Creatable();
-    const unsigned char selector = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
-    if (!input.empty())
-        input.remove_prefix(1);
-    return entries[selector % entries.size()];
+    return Fuzz::PickClass(input, Creatable());
 }
 
 void FromSetters(std::string_view input)
