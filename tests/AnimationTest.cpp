@@ -72,6 +72,15 @@ TEST(Animation, EachInterpolationGivesTheValuesWorkedOutByHand)
 // spline would overshoot a flat stretch.
 TEST(Animation, TheSmoothCurveNeverOvershootsItsKeyframes)
 {
+    // Its slopes, worked out by hand for spans of 10 and 20: 10 and 5 at the ends, and the
+    // weighted harmonic mean of the two secants in between, 90 / (50 / 10 + 40 / 5).
+    const Animation curve =
+        Animation::Read("SettingsAudioCompressor", "", "attack=\"0~=100;10~=200;30~=300\"");
+    const auto attackAt = [&curve](std::int64_t t)
+    { return static_cast<const SettingsAudioCompressor&>(*curve.Evaluate(t)).GetAttack(); };
+    const double middle = 90.0 / 13;
+    EXPECT_NEAR(attackAt(5), 50 + 12.5 + 100 - 1.25 * middle, 1e-3);
+    EXPECT_NEAR(attackAt(20), 100 + 2.5 * middle + 150 - 12.5, 1e-3);
     const Animation animation =
         Animation::Read("SettingsAudioCompressor", "", "ratio=\"0~=1;10~=10;20~=10.5;30~=2\"");
     const double keys[] = {1, 10, 10.5, 2};
@@ -136,6 +145,10 @@ TEST(Animation, HeldKeysChangeAtTheirKeyframes)
     const Animation animation = Animation::Read("SettingsAudioCompressor", "",
                                                 "detection=\"0|=0;50|=1\":ratio=\"0=2;100=4\"");
     EXPECT_EQ(ReadKey(*animation.Evaluate(49), "detection").integer, 0);
+    // Before the first keyframe, its value.
+    const Animation first =
+        Animation::Read("SettingsAudioCompressor", "", "detection=\"0|=1;50|=0\"");
+    EXPECT_EQ(ReadKey(*first.Evaluate(-10), "detection").integer, 1);
     EXPECT_EQ(ReadKey(*animation.Evaluate(50), "detection").integer, 1);
     const Animation impl = Animation::Read("$$RESIZE$$", "800x600", "impl=\"0|=fast;10|=good\"");
     EXPECT_EQ(ReadKey(*impl.Evaluate(12), "impl").text, "good");
@@ -345,15 +358,24 @@ TEST(Animation, RandomAnimationsOfEveryKeyStayInsideTheirRanges)
 // backwards and at jumps.
 TEST(Animation, ACursorGivesWhatALookupGives)
 {
-    const Animation animation = Animation::Read(
-        "SettingsAudioCompressor", "", "ratio=\"0=2;10~=5;20=3;30[in]=9;40|=4\":knee=\"5=2;25=8\"");
+    const Animation animation =
+        Animation::Read("SettingsAudioCompressor", "",
+                        "ratio=\"0=2;10~=5;20|=3;30[in]=9;40|=4\":knee=\"5|=2;25=8;35|=3\"");
     SettingsAudioCompressor withCursor;
     SettingsAudioCompressor without;
     Animation::Cursor cursor;
+    // Steps of half a unit, jumps of one and two keyframes landing on keyframe times, then at
+    // random.
+    std::vector<std::int64_t> times;
+    for (int i = 0; i < 100; ++i)
+        times.push_back(i / 2 - 5);
+    for (const std::int64_t t : {0, 20, 40, 0, 10, 30, 5, 25, 35, 45, 0, 30, 40})
+        times.push_back(t);
     std::mt19937 random(3);
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 400; ++i)
+        times.push_back(static_cast<std::int64_t>(random() % 60) - 10);
+    for (const std::int64_t t : times)
     {
-        const std::int64_t t = i < 100 ? i / 2 - 5 : static_cast<std::int64_t>(random() % 60) - 10;
         animation.EvaluateInto(t, withCursor, cursor);
         animation.EvaluateInto(t, without);
         EXPECT_EQ(WriteOptions(withCursor, WriteForm::Full), WriteOptions(without, WriteForm::Full))
