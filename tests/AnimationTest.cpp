@@ -81,6 +81,10 @@ TEST(Animation, TheSmoothCurveNeverOvershootsItsKeyframes)
     const double middle = 90.0 / 13;
     EXPECT_NEAR(attackAt(5), 50 + 12.5 + 100 - 1.25 * middle, 1e-3);
     EXPECT_NEAR(attackAt(20), 100 + 2.5 * middle + 150 - 12.5, 1e-3);
+    // Gentle slopes too (their product below 1): 900 / (500 / 0.02 + 400 / 0.01) in between.
+    const Animation gentle =
+        Animation::Read("SettingsAudioCompressor", "", "ratio=\"0~=2;100~=4;300~=6\"");
+    EXPECT_NEAR(RatioAt(gentle, 50), 1 + 0.25 + 2 - 12.5 * (900.0 / 65000), 1e-5);
     const Animation animation =
         Animation::Read("SettingsAudioCompressor", "", "ratio=\"0~=1;10~=10;20~=10.5;30~=2\"");
     const double keys[] = {1, 10, 10.5, 2};
