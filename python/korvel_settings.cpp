@@ -318,7 +318,9 @@ std::unique_ptr<Settings> CreateNode(const std::string& id, const std::string& o
     if (entry->IdentifierOnly())
         KORVEL_THROW(SettingsException, id + " is identifier-only: the library cannot create it");
     std::unique_ptr<Settings> object = entry->create();
-    if (!options.empty())
+    // A class without an option string is created without reading one: its Deserialize refuses
+    // every string, the empty one too.
+    if (!options.empty() || entry->describe != nullptr)
         object->Deserialize(options);
     return object;
 }
@@ -631,8 +633,7 @@ PYBIND11_MODULE(korvel_settings, m)
                  [](const std::string& options)
                  {
                      auto resizer = std::make_unique<SettingsResizer>();
-                     if (!options.empty())
-                         resizer->Deserialize(options);
+                     resizer->Deserialize(options);
                      return resizer;
                  }),
              py::arg("options") = "")
