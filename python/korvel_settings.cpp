@@ -557,12 +557,14 @@ PYBIND11_MODULE(korvel_settings, m)
         .def_readwrite("height", &Conf::FrameInfo::height)
         .def_readwrite("aspect_num", &Conf::FrameInfo::aspectNum)
         .def_readwrite("aspect_den", &Conf::FrameInfo::aspectDen)
-        .def("__eq__",
-             [](const Conf::FrameInfo& a, const Conf::FrameInfo& b)
-             {
-                 return a.width == b.width && a.height == b.height && a.aspectNum == b.aspectNum &&
-                        a.aspectDen == b.aspectDen;
-             })
+        .def(
+            "__eq__",
+            [](const Conf::FrameInfo& a, const Conf::FrameInfo& b)
+            {
+                return a.width == b.width && a.height == b.height && a.aspectNum == b.aspectNum &&
+                       a.aspectDen == b.aspectDen;
+            },
+            py::arg("other"))
         .def("__repr__", &FrameRepr);
 
     py::class_<CropInfo>(m, "Crop")
@@ -576,11 +578,13 @@ PYBIND11_MODULE(korvel_settings, m)
         .def_readwrite("right", &CropInfo::right)
         .def_readwrite("top", &CropInfo::top)
         .def_readwrite("bottom", &CropInfo::bottom)
-        .def("__eq__",
-             [](const CropInfo& a, const CropInfo& b) {
-                 return a.left == b.left && a.right == b.right && a.top == b.top &&
-                        a.bottom == b.bottom;
-             })
+        .def(
+            "__eq__",
+            [](const CropInfo& a, const CropInfo& b) {
+                return a.left == b.left && a.right == b.right && a.top == b.top &&
+                       a.bottom == b.bottom;
+            },
+            py::arg("other"))
         .def("__repr__", &CropRepr);
 
     py::class_<Settings>(m, "Node")
@@ -594,15 +598,17 @@ PYBIND11_MODULE(korvel_settings, m)
             py::arg("full") = false)
         .def("is_empty", &Settings::IsEmpty)
         .def("is_equal_to", &Settings::IsEqualTo, py::arg("other"))
-        .def("__eq__", &Equal)
-        .def("__ne__",
-             [](const Settings& self, const py::object& other)
-             {
-                 py::object equal = Equal(self, other);
-                 if (equal.is(py::reinterpret_borrow<py::object>(Py_NotImplemented)))
-                     return equal;
-                 return py::object(py::bool_(!equal.cast<bool>()));
-             })
+        .def("__eq__", &Equal, py::arg("other"))
+        .def(
+            "__ne__",
+            [](const Settings& self, const py::object& other)
+            {
+                py::object equal = Equal(self, other);
+                if (equal.is(py::reinterpret_borrow<py::object>(Py_NotImplemented)))
+                    return equal;
+                return py::object(py::bool_(!equal.cast<bool>()));
+            },
+            py::arg("other"))
         .def("clone", [](const Settings& s) { return std::unique_ptr<Settings>(s.Clone()); })
         .def("keys",
              [](const Settings& s)
@@ -616,15 +622,17 @@ PYBIND11_MODULE(korvel_settings, m)
                  }
                  return keys;
              })
-        .def("__getitem__",
-             [](const Settings& s, const std::string& key)
-             {
-                 const KeyValue value = ReadKey(s, key);
-                 const Registry::Entry& entry = EntryOf(s);
-                 const auto keys = entry.describe();
-                 return ValueObject(value, FindKey(keys, key));
-             })
-        .def("__setitem__", &SetItem)
+        .def(
+            "__getitem__",
+            [](const Settings& s, const std::string& key)
+            {
+                const KeyValue value = ReadKey(s, key);
+                const Registry::Entry& entry = EntryOf(s);
+                const auto keys = entry.describe();
+                return ValueObject(value, FindKey(keys, key));
+            },
+            py::arg("key"))
+        .def("__setitem__", &SetItem, py::arg("key"), py::arg("value"))
         .def("__repr__", &Repr)
         .attr("__hash__") = py::none();
 
@@ -752,7 +760,9 @@ PYBIND11_MODULE(korvel_settings, m)
                 return a.RangeOf(track);
             },
             py::arg("track"))
-        .def("__eq__", [](const Animation& a, const Animation& b) { return a == b; })
+        .def(
+            "__eq__", [](const Animation& a, const Animation& b) { return a == b; },
+            py::arg("other"))
         .attr("__hash__") = py::none();
 
     m.def(
