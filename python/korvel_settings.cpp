@@ -423,6 +423,56 @@ std::string CropRepr(const CropInfo& c)
 
 } // namespace
 
+// Node.deserialize as a plain C method taking one argument: the call costs what a Python
+// function call costs, where pybind11's general dispatch costs several times that.
+PyObject* FastDeserialize(PyObject* self, PyObject* options)
+{
+    try
+    {
+        py::detail::make_caster<Settings> object;
+        if (!object.load(self, false))
+        {
+            PyErr_SetString(PyExc_TypeError, "deserialize() needs a Node");
+            return nullptr;
+        }
+        Py_ssize_t size = 0;
+        const char* data =
+            PyUnicode_Check(options) ? PyUnicode_AsUTF8AndSize(options, &size) : nullptr;
+        if (data == nullptr)
+        {
+            if (!PyErr_Occurred())
+                PyErr_SetString(PyExc_TypeError, "deserialize() takes the options as a str");
+            return nullptr;
+        }
+        py::detail::cast_op<Settings&>(object).Deserialize(std::string(data, size));
+        Py_RETURN_NONE;
+    }
+    catch (py::error_already_set& e)
+    {
+        e.restore();
+    }
+    catch (...)
+    {
+        try
+        {
+            Translate(std::current_exception());
+        }
+        catch (const std::exception& e)
+        {
+            PyErr_SetString(PyExc_RuntimeError, e.what());
+        }
+        catch (...)
+        {
+            PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
+        }
+    }
+    return nullptr;
+}
+
+PyMethodDef g_deserialize = {"deserialize", &FastDeserialize, METH_O,
+                             "deserialize(self: korvel_settings.Node, options: str) -> None\n\n"
+                             "Reads `options` into the object, as its class's Deserialize does."};
+
 PYBIND11_MODULE(korvel_settings, m)
 {
     m.doc() = "Settings of the processing nodes: read, check, write and animate option strings.";
@@ -590,7 +640,6 @@ PYBIND11_MODULE(korvel_settings, m)
     py::class_<Settings>(m, "Node")
         .def(py::init(&CreateNode), py::arg("identifier"), py::arg("options") = "")
         .def_property_readonly("identifier", [](const Settings& s) { return s.GetClassId(); })
-        .def("deserialize", &Settings::Deserialize, py::arg("options"))
         .def(
             "write",
             [](const Settings& s, bool full)
@@ -635,6 +684,15 @@ PYBIND11_MODULE(korvel_settings, m)
         .def("__setitem__", &SetItem, py::arg("key"), py::arg("value"))
         .def("__repr__", &Repr)
         .attr("__hash__") = py::none();
+
+    {
+        const py::object node = m.attr("Node");
+        const py::object method = py::reinterpret_steal<py::object>(
+            PyDescr_NewMethod(reinterpret_cast<PyTypeObject*>(node.ptr()), &g_deserialize));
+        if (!method)
+            throw py::error_already_set();
+        node.attr("deserialize") = method;
+    }
 
     py::class_<SettingsResizer, Settings>(m, "Resizer")
         .def(py::init(
@@ -775,14 +833,19 @@ PYBIND11_MODULE(korvel_settings, m)
     m.def("_empty", []() {});
     m.def(
         "_time_deserialize",
-        [](const std::string& id, const std::string& options, int count)
+        [](const std::string& id, const std::string& options, int count, bool create)
         {
             std::unique_ptr<Settings> object = CreateNode(id, "");
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < count; ++i)
-                object->Deserialize(options);
+            {
+                if (create)
+                    object = CreateNode(id, options);
+                else
+                    object->Deserialize(options);
+            }
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
             return spent.count() / count;
         },
-        py::arg("identifier"), py::arg("options"), py::arg("count"));
+        py::arg("identifier"), py::arg("options"), py::arg("count"), py::arg("create") = false);
 }
