@@ -614,7 +614,7 @@ PYBIND11_MODULE(korvel_settings, m)
                 return a.width == b.width && a.height == b.height && a.aspectNum == b.aspectNum &&
                        a.aspectDen == b.aspectDen;
             },
-            py::arg("other"))
+            py::arg("other"), py::is_operator())
         .def("__repr__", &FrameRepr);
 
     py::class_<CropInfo>(m, "Crop")
@@ -634,7 +634,7 @@ PYBIND11_MODULE(korvel_settings, m)
                 return a.left == b.left && a.right == b.right && a.top == b.top &&
                        a.bottom == b.bottom;
             },
-            py::arg("other"))
+            py::arg("other"), py::is_operator())
         .def("__repr__", &CropRepr);
 
     py::class_<Settings>(m, "Node")
@@ -820,7 +820,7 @@ PYBIND11_MODULE(korvel_settings, m)
             py::arg("track"))
         .def(
             "__eq__", [](const Animation& a, const Animation& b) { return a == b; },
-            py::arg("other"))
+            py::arg("other"), py::is_operator())
         .attr("__hash__") = py::none();
 
     m.def(

@@ -35,6 +35,8 @@ def test_resizer_size_modes_and_quad():
     assert len(quad) == 16
     assert quad[:4] == [0.0, 0.0, -1.0, -1.0]  # top-left: texture origin at the output's corner
     assert isinstance(ks.Resizer("640x480"), ks.Node)
+    assert ks.FrameInfo(640, 480) != (640, 480) and ks.Crop() != 0
+    assert ks.FrameInfo(640, 480, 4, 3) != ks.FrameInfo(640, 480)
 
 
 def test_resizer_errors():
@@ -102,7 +104,8 @@ def test_animation_reads_evaluates_and_writes_back():
     assert target.write() == "ratio=3:detection=1"
     assert animation.number_at(0, 1000) == 3.0 and animation.range_of(0) == (1.0, 20.0)
     again = ks.Animation(animation.identifier, animation.options, animation.write())
-    assert again == animation
+    assert again == animation and animation != animation.write()
+    assert ks.Animation(animation.identifier, animation.options, 'ratio="0=2"') != animation
     assert type(ks.Animation("$$RESIZE$$", "640x480", 'scale="0=1;10=2"').evaluate(5)) is ks.Resizer
 
 
