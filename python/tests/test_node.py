@@ -200,6 +200,10 @@ def test_item_writes_each_kind():
     curves = ks.Node("EffectColorCurves")
     curves["red-curve"] = [0, 0.25, 1]
     assert curves["red-curve"] == [0.0, 0.25, 1.0]
+    curves["green-curve"] = [0, 1]  # two values are a list, not a frame size
+    assert curves["green-curve"] == [0.0, 1.0]
+    with pytest.raises(TypeError):
+        resizer[""] = (1280, 720, 1)
     compressor = ks.Node(COMPRESSOR)
     compressor["detection"] = True
     assert compressor["detection"] == 1
