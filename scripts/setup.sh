@@ -9,7 +9,8 @@ packages=(build-essential cmake ninja-build pkg-config git
           libboost-dev libboost-stacktrace-dev libunwind-dev libgoogle-glog-dev libgtest-dev libgmock-dev
           libbenchmark-dev libavutil-dev locales
           nlohmann-json3-dev python3-jsonschema  # the JSON output, and its schema check
-          librsvg2-bin libpng-dev libxml2-utils)  # the draw command's tests: render, read, parse
+          librsvg2-bin libpng-dev libxml2-utils  # the draw command's tests: render, read, parse
+          pybind11-dev python3-dev python3-pytest)  # the Python module and its tests
 if [ "${KORVEL_WITH_FUZZ:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi

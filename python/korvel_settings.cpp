@@ -1,0 +1,851 @@
+// The Python module korvel_settings: the registry, the descriptions, settings objects with item
+// access by key, the resizer's and the cut controller's computations, animations, and the
+// library's exceptions as a Python hierarchy.
+
+#include <Conf/FrameInfo.h>
+#include <Exception/Exception.h>
+#include <Proc/Settings/Animation.h>
+#include <Proc/Settings/CropInfo.h>
+#include <Proc/Settings/KeyAccess.h>
+#include <Proc/Settings/KeyDescription.h>
+#include <Proc/Settings/NodeDescription.h>
+#include <Proc/Settings/OptionCheck.h>
+#include <Proc/Settings/ProcException.h>
+#include <Proc/Settings/Registry.h>
+#include <Proc/Settings/Settings.h>
+#include <Proc/Settings/SettingsFilterCutController.h>
+#include <Proc/Settings/SettingsResizer.h>
+#include <Proc/Settings/Throw.h>
+
+#include <boost/exception/get_error_info.hpp>
+#include <boost/throw_exception.hpp>
+
+#include <pybind11/eval.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace py = pybind11;
+using namespace Korvel;
+using namespace Korvel::Proc;
+
+namespace
+{
+
+// The exception classes, defined in Python so that they carry their records as attributes.
+const char* const kExceptionClasses = R"PY(
+class KorvelException(Exception):
+    """Base of the library's exceptions: a description and where it was thrown."""
+
+    def __init__(self, description="", function=None, file=None, line=None, call_stack=None):
+        super().__init__(description)
+        self.description = description
+        self.function = function
+        self.file = file
+        self.line = line
+        self.call_stack = call_stack
+
+    def __str__(self):
+        return self.description
+
+
+class ProcException(KorvelException):
+    """Base of the processing layer's errors."""
+
+
+class SettingsException(ProcException):
+    """An option string that cannot be read, an unknown key or class, an unsupported operation."""
+
+
+class EffectException(ProcException):
+    """A parameter an effect refuses."""
+
+
+class AnalyzerException(ProcException):
+    """A parameter an analyzer refuses."""
+
+
+class LogicError(RuntimeError):
+    """A contract violation of the library (std::logic_error), with its call stack."""
+
+    def __init__(self, description="", call_stack=None):
+        super().__init__(description)
+        self.description = description
+        self.call_stack = call_stack
+
+    def __str__(self):
+        return self.description
+)PY";
+
+py::object g_module; // the module, whose exception classes the translator raises
+
+// `text` split at its first line feed: the message and what follows it (a call stack).
+std::pair<std::string, py::object> SplitStack(const std::string& text)
+{
+    const auto feed = text.find('\n');
+    if (feed == std::string::npos)
+        return {text, py::none()};
+    return {text.substr(0, feed), py::str(text.substr(feed + 1))};
+}
+
+void Raise(const char* className, const py::object& instance)
+{
+    const py::object type = g_module.attr(className);
+    PyErr_SetObject(type.ptr(), instance.ptr());
+}
+
+void RaiseKorvel(const Korvel::Exception& e)
+{
+    const char* name = "KorvelException";
+    if (dynamic_cast<const SettingsException*>(&e) != nullptr)
+        name = "SettingsException";
+    else if (dynamic_cast<const EffectException*>(&e) != nullptr)
+        name = "EffectException";
+    else if (dynamic_cast<const AnalyzerException*>(&e) != nullptr)
+        name = "AnalyzerException";
+    else if (dynamic_cast<const ProcException*>(&e) != nullptr)
+        name = "ProcException";
+    auto optional = [](const auto* value) -> py::object
+    {
+        if (value == nullptr)
+            return py::none();
+        return py::cast(*value);
+    };
+    const std::string* description = boost::get_error_info<ErrorDescription>(e);
+    const std::string* stack = boost::get_error_info<ErrorCallStack>(e);
+    const char* const* function = boost::get_error_info<boost::throw_function>(e);
+    const char* const* file = boost::get_error_info<boost::throw_file>(e);
+    const int* line = boost::get_error_info<boost::throw_line>(e);
+    const py::object instance =
+        g_module.attr(name)(description != nullptr ? *description : std::string(),
+                            optional(function), optional(file), optional(line), optional(stack));
+    Raise(name, instance);
+}
+
+// A standard error as the Python error of its kind, its message as the first line of what()
+// and the call stack the library appends after it as `call_stack`.
+void RaiseStandard(PyObject* type, const std::exception& e)
+{
+    const auto [message, stack] = SplitStack(e.what());
+    const py::object instance = py::reinterpret_borrow<py::object>(type)(message);
+    instance.attr("call_stack") = stack;
+    PyErr_SetObject(type, instance.ptr());
+}
+
+void Translate(std::exception_ptr pointer)
+{
+    try
+    {
+        std::rethrow_exception(pointer);
+    }
+    catch (const Korvel::Exception& e)
+    {
+        RaiseKorvel(e);
+    }
+    catch (const std::invalid_argument& e)
+    {
+        RaiseStandard(PyExc_ValueError, e);
+    }
+    catch (const std::out_of_range& e)
+    {
+        RaiseStandard(PyExc_OverflowError, e);
+    }
+    catch (const std::logic_error& e)
+    {
+        const auto [message, stack] = SplitStack(e.what());
+        Raise("LogicError", g_module.attr("LogicError")(message, stack));
+    }
+    catch (const std::bad_cast& e)
+    {
+        RaiseStandard(PyExc_TypeError, e);
+    }
+}
+
+// --- descriptions -------------------------------------------------------------------------
+
+struct PyNodeInfo
+{
+    std::string identifier;
+    std::string className;
+    bool identifierOnly;
+    bool hasOptions;
+    std::string family;
+    std::string label;
+    std::string meaning;
+};
+
+py::object IntegerEnd(const std::optional<std::int64_t>& exact,
+                      const std::optional<std::uint64_t>& exactUnsigned, double nearest)
+{
+    if (exact)
+        return py::int_(*exact);
+    if (exactUnsigned)
+        return py::int_(*exactUnsigned);
+    return py::float_(nearest);
+}
+
+struct PyRange
+{
+    KeyRange range;
+    ValueKind kind;
+};
+
+const char* Outside(const KeyRange& range)
+{
+    if (range.period)
+        return "wraps";
+    if (range.replacement)
+        return "replaces";
+    if (range.ignores)
+        return "ignores";
+    if (range.clamps)
+        return "clamps";
+    return "rejects";
+}
+
+// A key's value as its kind in Python; None where the object writes nothing for it.
+py::object ValueObject(const KeyValue& value, const KeyDescription* description)
+{
+    if (!value.present)
+        return py::none();
+    switch (value.kind)
+    {
+    case ValueKind::Integer:
+        return py::int_(value.integer);
+    case ValueKind::Unsigned:
+        return py::int_(value.unsignedValue);
+    case ValueKind::Float:
+    case ValueKind::Double:
+        return py::float_(value.number);
+    case ValueKind::Boolean:
+        return py::bool_(value.integer != 0);
+    case ValueKind::Enumeration:
+        if (description != nullptr && description->byName)
+            return py::str(value.text);
+        return py::int_(value.integer);
+    case ValueKind::FrameSize:
+        return py::make_tuple(value.width, value.height);
+    case ValueKind::FloatList:
+    {
+        py::list list;
+        std::size_t start = 0;
+        while (start <= value.text.size() && !value.text.empty())
+        {
+            const auto comma = value.text.find(',', start);
+            const std::string piece = value.text.substr(start, comma - start);
+            list.append(py::float_(std::stod(piece)));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        return list;
+    }
+    case ValueKind::Text:
+    case ValueKind::Nested:
+        break;
+    }
+    return py::str(value.text);
+}
+
+const KeyDescription* FindKey(const std::vector<KeyDescription>& keys, const std::string& key)
+{
+    for (const KeyDescription& description : keys)
+    {
+        if (description.key == key)
+            return &description;
+    }
+    return nullptr;
+}
+
+// A key's description with its default as a Python value, read from a default object.
+struct PyKey
+{
+    KeyDescription key;
+    py::object defaultValue;
+};
+
+struct PyNode
+{
+    NodeDescription node; // its keys moved to `keys`
+    std::vector<PyKey> keys;
+};
+
+PyNode Describe(const std::string& id)
+{
+    PyNode out{DescribeNode(id), {}};
+    std::unique_ptr<Settings> defaults;
+    if (!out.node.identifierOnly && out.node.hasOptions)
+        defaults = Registry::Create(id);
+    for (KeyDescription& key : out.node.keys)
+    {
+        py::object value = py::none();
+        if (key.hasDefault && defaults != nullptr)
+            value = ValueObject(ReadKey(*defaults, key.key), &key);
+        out.keys.push_back({std::move(key), std::move(value)});
+    }
+    out.node.keys.clear();
+    return out;
+}
+
+template <class T> py::object Optional(const std::optional<T>& value)
+{
+    return value ? py::cast(*value) : py::none();
+}
+
+// --- settings objects ----------------------------------------------------------------------
+
+const Registry::Entry& EntryOf(const Settings& object)
+{
+    const Registry::Entry* entry = Registry::Find(object.GetClassId());
+    if (entry == nullptr)
+        KORVEL_THROW(SettingsException, "Unknown class identifier " + object.GetClassId());
+    return *entry;
+}
+
+std::unique_ptr<Settings> CreateNode(const std::string& id, const std::string& options)
+{
+    const Registry::Entry* entry = Registry::Find(id);
+    if (entry == nullptr)
+        KORVEL_THROW(SettingsException, "Unknown class identifier " + id);
+    if (entry->IdentifierOnly())
+        KORVEL_THROW(SettingsException, id + " is identifier-only: the library cannot create it");
+    std::unique_ptr<Settings> object = entry->create();
+    // A class without an option string is created without reading one: its Deserialize refuses
+    // every string, the empty one too.
+    if (!options.empty() || entry->describe != nullptr)
+        object->Deserialize(options);
+    return object;
+}
+
+std::string JoinFloats(const py::sequence& values)
+{
+    std::string text;
+    for (const py::handle value : values)
+    {
+        if (!text.empty())
+            text += ',';
+        text += py::str(py::float_(py::reinterpret_borrow<py::object>(value)));
+    }
+    return text;
+}
+
+void SetItem(Settings& object, const std::string& key, const py::object& value)
+{
+    if (py::isinstance<py::str>(value))
+    {
+        ApplyKey(object, key, value.cast<std::string>());
+        return;
+    }
+    if (py::isinstance<py::bool_>(value))
+    {
+        ApplyKeyNumber(object, key, value.cast<bool>() ? 1.0 : 0.0);
+        return;
+    }
+    if (py::isinstance<py::int_>(value))
+    {
+        // Integers beyond a double's exact range keep their digits.
+        ApplyKey(object, key, py::str(value).cast<std::string>());
+        return;
+    }
+    if (py::isinstance<py::float_>(value))
+    {
+        ApplyKeyNumber(object, key, value.cast<double>());
+        return;
+    }
+    if (py::isinstance<py::tuple>(value) && py::len(value) == 2)
+    {
+        const py::tuple size = value;
+        ApplyKey(object, key,
+                 py::str(size[0]).cast<std::string>() + "x" + py::str(size[1]).cast<std::string>());
+        return;
+    }
+    if (py::isinstance<py::list>(value))
+    {
+        ApplyKey(object, key, JoinFloats(value));
+        return;
+    }
+    throw py::type_error(
+        "a key takes a str, int, float, bool, (width, height) or a list of floats, "
+        "not " +
+        py::str(value.get_type().attr("__name__")).cast<std::string>());
+}
+
+std::string Repr(const Settings& object)
+{
+    std::string options;
+    const Registry::Entry* entry = Registry::Find(object.GetClassId());
+    if (entry != nullptr && entry->write != nullptr)
+        options = WriteOptions(object);
+    return "Node(" + py::repr(py::str(object.GetClassId())).cast<std::string>() + ", " +
+           py::repr(py::str(options)).cast<std::string>() + ")";
+}
+
+py::object Equal(const Settings& self, const py::object& other)
+{
+    if (!py::isinstance<Settings>(other))
+        return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+    const Settings& that = other.cast<const Settings&>();
+    if (self.GetClassId() != that.GetClassId())
+        return py::bool_(false);
+    try
+    {
+        return py::bool_(self.IsEqualTo(that));
+    }
+    catch (const std::logic_error&)
+    {
+        throw py::type_error(self.GetClassId() + " has no comparison");
+    }
+}
+
+std::string FrameRepr(const Conf::FrameInfo& f)
+{
+    std::ostringstream out;
+    out << "FrameInfo(" << f.width << ", " << f.height << ", " << f.aspectNum << ", " << f.aspectDen
+        << ")";
+    return out.str();
+}
+
+std::string CropRepr(const CropInfo& c)
+{
+    std::ostringstream out;
+    out << "Crop(left=" << c.left << ", right=" << c.right << ", top=" << c.top
+        << ", bottom=" << c.bottom << ")";
+    return out.str();
+}
+
+} // namespace
+
+// Node.deserialize as a plain C method taking one argument: the call costs what a Python
+// function call costs, where pybind11's general dispatch costs several times that.
+PyObject* FastDeserialize(PyObject* self, PyObject* options)
+{
+    try
+    {
+        py::detail::make_caster<Settings> object;
+        if (!object.load(self, false))
+        {
+            PyErr_SetString(PyExc_TypeError, "deserialize() needs a Node");
+            return nullptr;
+        }
+        Py_ssize_t size = 0;
+        const char* data =
+            PyUnicode_Check(options) ? PyUnicode_AsUTF8AndSize(options, &size) : nullptr;
+        if (data == nullptr)
+        {
+            if (!PyErr_Occurred())
+                PyErr_SetString(PyExc_TypeError, "deserialize() takes the options as a str");
+            return nullptr;
+        }
+        py::detail::cast_op<Settings&>(object).Deserialize(std::string(data, size));
+        Py_RETURN_NONE;
+    }
+    catch (py::error_already_set& e)
+    {
+        e.restore();
+    }
+    catch (...)
+    {
+        try
+        {
+            Translate(std::current_exception());
+        }
+        catch (const std::exception& e)
+        {
+            PyErr_SetString(PyExc_RuntimeError, e.what());
+        }
+        catch (...)
+        {
+            PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
+        }
+    }
+    return nullptr;
+}
+
+PyMethodDef g_deserialize = {"deserialize", &FastDeserialize, METH_O,
+                             "deserialize(self: korvel_settings.Node, options: str) -> None\n\n"
+                             "Reads `options` into the object, as its class's Deserialize does."};
+
+PYBIND11_MODULE(korvel_settings, m)
+{
+    m.doc() = "Settings of the processing nodes: read, check, write and animate option strings.";
+    g_module = py::reinterpret_borrow<py::object>(m);
+    py::exec(kExceptionClasses, m.attr("__dict__"));
+    for (const char* name : {"KorvelException", "ProcException", "SettingsException",
+                             "EffectException", "AnalyzerException", "LogicError"})
+        m.attr(name).attr("__module__") = "korvel_settings";
+    py::register_exception_translator(&Translate);
+    // The module object lives as long as the interpreter; release it before it shuts down.
+    py::module_::import("atexit").attr("register")(py::cpp_function([]() { g_module.release(); }));
+
+    py::class_<PyNodeInfo>(m, "NodeInfo")
+        .def_readonly("identifier", &PyNodeInfo::identifier)
+        .def_readonly("class_name", &PyNodeInfo::className)
+        .def_readonly("identifier_only", &PyNodeInfo::identifierOnly)
+        .def_readonly("has_options", &PyNodeInfo::hasOptions)
+        .def_readonly("family", &PyNodeInfo::family)
+        .def_readonly("label", &PyNodeInfo::label)
+        .def_readonly("meaning", &PyNodeInfo::meaning)
+        .def("__repr__", [](const PyNodeInfo& n)
+             { return "NodeInfo(" + py::repr(py::str(n.identifier)).cast<std::string>() + ")"; });
+
+    m.def(
+        "nodes",
+        []()
+        {
+            std::vector<PyNodeInfo> out;
+            for (const Registry::Entry& entry : Registry::All())
+                out.push_back({entry.Id(), entry.className, entry.IdentifierOnly(),
+                               entry.describe != nullptr, NodeFamilyName(entry.text.family),
+                               entry.text.label, entry.text.meaning});
+            return out;
+        },
+        "Every class identifier, sorted, with its class and whether it is identifier-only.");
+
+    py::class_<PyRange>(m, "Range")
+        .def_property_readonly(
+            "low", [](const PyRange& r)
+            { return IntegerEnd(r.range.lowInteger, r.range.lowUnsigned, r.range.low); })
+        .def_property_readonly(
+            "high", [](const PyRange& r)
+            { return IntegerEnd(r.range.highInteger, r.range.highUnsigned, r.range.high); })
+        .def_property_readonly("low_included", [](const PyRange& r) { return r.range.lowIncluded; })
+        .def_property_readonly("high_included",
+                               [](const PyRange& r) { return r.range.highIncluded; })
+        .def_property_readonly("outside", [](const PyRange& r) { return Outside(r.range); })
+        .def_property_readonly("replacement",
+                               [](const PyRange& r) { return Optional(r.range.replacement); })
+        .def_property_readonly("period", [](const PyRange& r) { return Optional(r.range.period); })
+        .def_property_readonly("text", [](const PyRange& r) { return RangeText(r.range, r.kind); })
+        .def("__repr__",
+             [](const PyRange& r) { return "Range(" + RangeText(r.range, r.kind) + ")"; });
+
+    py::class_<PyKey>(m, "Key")
+        .def_property_readonly("key", [](const PyKey& k) { return k.key.key; })
+        .def_property_readonly("kind", [](const PyKey& k) { return ValueKindName(k.key.kind); })
+        .def_property_readonly("label", [](const PyKey& k) { return k.key.label; })
+        .def_property_readonly("meaning", [](const PyKey& k) { return k.key.meaning; })
+        .def_property_readonly("unit", [](const PyKey& k) { return UnitName(k.key.unit); })
+        .def_property_readonly("ranges",
+                               [](const PyKey& k)
+                               {
+                                   std::vector<PyRange> ranges;
+                                   for (const KeyRange& range : k.key.ranges)
+                                       ranges.push_back({range, k.key.kind});
+                                   return ranges;
+                               })
+        .def_readonly("default", &PyKey::defaultValue)
+        .def_property_readonly(
+            "default_text", [](const PyKey& k)
+            { return k.key.hasDefault ? py::cast(k.key.defaultText) : py::none(); })
+        .def_property_readonly("values", [](const PyKey& k) { return k.key.values; })
+        .def_property_readonly("by_name", [](const PyKey& k) { return k.key.byName; })
+        .def_property_readonly("choices",
+                               [](const PyKey& k)
+                               {
+                                   std::vector<std::pair<std::int64_t, std::string>> choices;
+                                   for (const EnumValue& choice : k.key.choices)
+                                       choices.emplace_back(choice.code, choice.name);
+                                   return choices;
+                               })
+        .def_property_readonly(
+            "unlisted", [](const PyKey& k)
+            { return k.key.unlisted ? py::cast(UnlistedName(*k.key.unlisted)) : py::none(); })
+        .def_property_readonly("accepts", [](const PyKey& k) { return k.key.accepts; })
+        .def_property_readonly("animatable",
+                               [](const PyKey& k) { return AnimatableName(k.key.animatable); })
+        .def_property_readonly("group", [](const PyKey& k) { return k.key.group; })
+        .def_property_readonly("read_bits", [](const PyKey& k) { return k.key.readBits; })
+        .def_property_readonly("kept_bits", [](const PyKey& k) { return k.key.keptBits; })
+        .def_property_readonly("kept_unsigned", [](const PyKey& k) { return k.key.keptUnsigned; })
+        .def_property_readonly("plain_number", [](const PyKey& k) { return k.key.plainNumber; })
+        .def_property_readonly("meanings", [](const PyKey& k) { return k.key.meanings; })
+        .def_property_readonly("rule", [](const PyKey& k) { return k.key.rule; })
+        .def_property_readonly("absent_text",
+                               [](const PyKey& k) { return Optional(k.key.absentText); })
+        .def("__repr__",
+             [](const PyKey& k)
+             {
+                 return "Key(" + py::repr(py::str(k.key.key)).cast<std::string>() + ", " +
+                        ValueKindName(k.key.kind) + ")";
+             });
+
+    py::class_<PyNode>(m, "NodeDescription")
+        .def_property_readonly("identifier", [](const PyNode& n) { return n.node.id; })
+        .def_property_readonly("class_name", [](const PyNode& n) { return n.node.className; })
+        .def_property_readonly("identifier_only",
+                               [](const PyNode& n) { return n.node.identifierOnly; })
+        .def_property_readonly("has_options", [](const PyNode& n) { return n.node.hasOptions; })
+        .def_property_readonly("family",
+                               [](const PyNode& n) { return NodeFamilyName(n.node.family); })
+        .def_property_readonly("label", [](const PyNode& n) { return n.node.label; })
+        .def_property_readonly("meaning", [](const PyNode& n) { return n.node.meaning; })
+        .def_readonly("keys", &PyNode::keys)
+        .def("__repr__",
+             [](const PyNode& n) {
+                 return "NodeDescription(" + py::repr(py::str(n.node.id)).cast<std::string>() + ")";
+             });
+
+    m.def("describe", &Describe, py::arg("identifier"),
+          "The node's family, label and meaning, and its keys in the order they are applied.");
+
+    py::class_<Conf::FrameInfo>(m, "FrameInfo")
+        .def(py::init(
+                 [](std::uint32_t w, std::uint32_t h, std::int32_t num, std::int32_t den) {
+                     return Conf::FrameInfo{w, h, num, den};
+                 }),
+             py::arg("width"), py::arg("height"), py::arg("aspect_num") = 1,
+             py::arg("aspect_den") = 1)
+        .def_readwrite("width", &Conf::FrameInfo::width)
+        .def_readwrite("height", &Conf::FrameInfo::height)
+        .def_readwrite("aspect_num", &Conf::FrameInfo::aspectNum)
+        .def_readwrite("aspect_den", &Conf::FrameInfo::aspectDen)
+        .def(
+            "__eq__",
+            [](const Conf::FrameInfo& a, const Conf::FrameInfo& b)
+            {
+                return a.width == b.width && a.height == b.height && a.aspectNum == b.aspectNum &&
+                       a.aspectDen == b.aspectDen;
+            },
+            py::arg("other"), py::is_operator())
+        .def("__repr__", &FrameRepr);
+
+    py::class_<CropInfo>(m, "Crop")
+        .def(py::init(
+                 [](std::uint32_t left, std::uint32_t right, std::uint32_t top,
+                    std::uint32_t bottom) {
+                     return CropInfo{left, right, top, bottom};
+                 }),
+             py::arg("left") = 0, py::arg("right") = 0, py::arg("top") = 0, py::arg("bottom") = 0)
+        .def_readwrite("left", &CropInfo::left)
+        .def_readwrite("right", &CropInfo::right)
+        .def_readwrite("top", &CropInfo::top)
+        .def_readwrite("bottom", &CropInfo::bottom)
+        .def(
+            "__eq__",
+            [](const CropInfo& a, const CropInfo& b) {
+                return a.left == b.left && a.right == b.right && a.top == b.top &&
+                       a.bottom == b.bottom;
+            },
+            py::arg("other"), py::is_operator())
+        .def("__repr__", &CropRepr);
+
+    py::class_<Settings>(m, "Node")
+        .def(py::init(&CreateNode), py::arg("identifier"), py::arg("options") = "")
+        .def_property_readonly("identifier", [](const Settings& s) { return s.GetClassId(); })
+        .def(
+            "write",
+            [](const Settings& s, bool full)
+            { return WriteOptions(s, full ? WriteForm::Full : WriteForm::Short); },
+            py::arg("full") = false)
+        .def("is_empty", &Settings::IsEmpty)
+        .def("is_equal_to", &Settings::IsEqualTo, py::arg("other"))
+        .def("__eq__", &Equal, py::arg("other"))
+        .def(
+            "__ne__",
+            [](const Settings& self, const py::object& other)
+            {
+                py::object equal = Equal(self, other);
+                if (equal.is(py::reinterpret_borrow<py::object>(Py_NotImplemented)))
+                    return equal;
+                return py::object(py::bool_(!equal.cast<bool>()));
+            },
+            py::arg("other"))
+        .def("clone", [](const Settings& s) { return std::unique_ptr<Settings>(s.Clone()); })
+        .def("keys",
+             [](const Settings& s)
+             {
+                 std::vector<std::string> keys;
+                 const Registry::Entry& entry = EntryOf(s);
+                 if (entry.describe != nullptr)
+                 {
+                     for (const KeyDescription& key : entry.describe())
+                         keys.push_back(key.key);
+                 }
+                 return keys;
+             })
+        .def(
+            "__getitem__",
+            [](const Settings& s, const std::string& key)
+            {
+                const KeyValue value = ReadKey(s, key);
+                const Registry::Entry& entry = EntryOf(s);
+                const auto keys = entry.describe();
+                return ValueObject(value, FindKey(keys, key));
+            },
+            py::arg("key"))
+        .def("__setitem__", &SetItem, py::arg("key"), py::arg("value"))
+        .def("__repr__", &Repr)
+        .attr("__hash__") = py::none();
+
+    {
+        const py::object node = m.attr("Node");
+        const py::object method = py::reinterpret_steal<py::object>(
+            PyDescr_NewMethod(reinterpret_cast<PyTypeObject*>(node.ptr()), &g_deserialize));
+        if (!method)
+            throw py::error_already_set();
+        node.attr("deserialize") = method;
+    }
+
+    py::class_<SettingsResizer, Settings>(m, "Resizer")
+        .def(py::init(
+                 [](const std::string& options)
+                 {
+                     auto resizer = std::make_unique<SettingsResizer>();
+                     resizer->Deserialize(options);
+                     return resizer;
+                 }),
+             py::arg("options") = "")
+        .def("output_frame_size", &SettingsResizer::GetOutputFrameSize, py::arg("input"))
+        .def(
+            "roi",
+            [](const SettingsResizer& r, const Conf::FrameInfo& input)
+            {
+                CropInfo source;
+                CropInfo padding;
+                const Conf::FrameInfo output = r.GetROI(input, source, padding);
+                return py::make_tuple(output, source, padding);
+            },
+            py::arg("input"))
+        .def(
+            "coord_buffer",
+            [](const SettingsResizer& r, const Conf::FrameInfo& input)
+            {
+                const auto buffer = r.CalculateCoordBuffer(input);
+                return std::vector<float>(buffer.begin(), buffer.end());
+            },
+            py::arg("input"))
+        .def("is_enabled", &SettingsResizer::IsEnabled);
+
+    using Cut = SettingsFilterCutController;
+    py::class_<Cut::Interval>(m, "Interval")
+        .def_readonly("begin", &Cut::Interval::begin)
+        .def_readonly("end", &Cut::Interval::end)
+        .def_readonly("offset", &Cut::Interval::offset)
+        .def_readonly("deleted", &Cut::Interval::deleted)
+        .def("__repr__",
+             [](const Cut::Interval& i)
+             {
+                 std::ostringstream out;
+                 out << "Interval(" << i.begin << ", " << i.end << ", offset=" << i.offset
+                     << ", deleted=" << (i.deleted ? "True" : "False") << ")";
+                 return out.str();
+             });
+
+    py::class_<Cut, Settings>(m, "CutController")
+        .def(py::init([]() { return std::make_unique<Cut>(); }))
+        .def_readonly_static("OPEN_END", &Cut::OPEN_END)
+        .def_readonly_static("NO_TIME", &Cut::NO_TIME)
+        .def(
+            "add_interval",
+            [](Cut& c, avTime begin, avTime end, bool deleted)
+            { c.AddInterval(begin, end, 0, deleted); },
+            py::arg("begin"), py::arg("end"), py::arg("deleted"))
+        .def("reset", &Cut::Reset)
+        .def("cut_to_duration", &Cut::CutToDuration, py::arg("max_duration"), py::arg("duration"))
+        .def("is_enabled", &Cut::IsEnabled)
+        .def("overall_duration", &Cut::GetOverallDuration, py::arg("duration"))
+        .def("intervals",
+             [](const Cut& c)
+             {
+                 const auto& list = c.GetIntervalList();
+                 return std::vector<Cut::Interval>(list.begin(), list.end());
+             })
+        .def("interval_index", &Cut::GetIntervalIndex, py::arg("t"))
+        .def("source_to_result", &Cut::Source2Result, py::arg("t"))
+        .def(
+            "result_to_source",
+            [](const Cut& c, avTime t) -> std::optional<avTime>
+            {
+                const avTime source = c.Result2Source(t);
+                if (source == Cut::NO_TIME)
+                    return std::nullopt;
+                return source;
+            },
+            py::arg("t"))
+        .def("is_point_deleted", &Cut::IsPointDeleted, py::arg("t"));
+
+    py::class_<Keyframe>(m, "Keyframe")
+        .def_readonly("time", &Keyframe::time)
+        .def_property_readonly("interpolation",
+                               [](const Keyframe& k) { return InterpolationName(k.interpolation); })
+        .def_readonly("value", &Keyframe::value)
+        .def("__repr__",
+             [](const Keyframe& k)
+             {
+                 return "Keyframe(" + std::to_string(k.time) + ", " +
+                        InterpolationName(k.interpolation) + ", " +
+                        py::repr(py::str(k.value)).cast<std::string>() + ")";
+             });
+
+    py::class_<AnimationTrack>(m, "Track")
+        .def_readonly("key", &AnimationTrack::key)
+        .def_readonly("keyframes", &AnimationTrack::keyframes);
+
+    py::class_<Animation>(m, "Animation")
+        .def(py::init(&Animation::Read), py::arg("identifier"), py::arg("options"), py::arg("text"))
+        .def_property_readonly("identifier", &Animation::Id)
+        .def_property_readonly("options", &Animation::Options)
+        .def_property_readonly("tracks", &Animation::Tracks)
+        .def("write", &Animation::Write)
+        .def("evaluate", &Animation::Evaluate, py::arg("t"))
+        .def(
+            "evaluate_into",
+            [](const Animation& a, std::int64_t t, Settings& node) { a.EvaluateInto(t, node); },
+            py::arg("t"), py::arg("node"))
+        .def(
+            "number_at",
+            [](const Animation& a, std::size_t track, std::int64_t t)
+            {
+                if (track >= a.Tracks().size())
+                    throw py::index_error("no track " + std::to_string(track));
+                return a.NumberAt(track, t);
+            },
+            py::arg("track"), py::arg("t"))
+        .def(
+            "range_of",
+            [](const Animation& a, std::size_t track)
+            {
+                if (track >= a.Tracks().size())
+                    throw py::index_error("no track " + std::to_string(track));
+                return a.RangeOf(track);
+            },
+            py::arg("track"))
+        .def(
+            "__eq__", [](const Animation& a, const Animation& b) { return a == b; },
+            py::arg("other"), py::is_operator())
+        .attr("__hash__") = py::none();
+
+    m.def(
+        "animate",
+        [](const Settings& node, const std::string& text)
+        { return Animation::Read(node.GetClassId(), WriteOptions(node, WriteForm::Full), text); },
+        py::arg("node"), py::arg("text"), "The animation `text` of the node's current options.");
+
+    // For the benchmark: an empty bound call, and the C++ call timed inside C++.
+    m.def("_empty", []() {});
+    m.def(
+        "_time_deserialize",
+        [](const std::string& id, const std::string& options, int count, bool create)
+        {
+            std::unique_ptr<Settings> object = CreateNode(id, "");
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < count; ++i)
+            {
+                if (create)
+                    object = CreateNode(id, options);
+                else
+                    object->Deserialize(options);
+            }
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            return spent.count() / count;
+        },
+        py::arg("identifier"), py::arg("options"), py::arg("count"), py::arg("create") = false);
+}
