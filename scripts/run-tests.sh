@@ -28,4 +28,8 @@ cmake --build "$dir" -j "$jobs" "${targets[@]}"
 export KORVEL_REQUIRE_COMMA_LOCALE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${tests[@]}"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${tests[@]}" -E '^python$'
+# The Python tests (plain build only) print what pytest says, its closing line included.
+if ctest --test-dir "$dir" -N -R '^python$' | grep -q 'Total Tests: 1'; then
+    ctest --test-dir "$dir" -R '^python$' --output-on-failure -V
+fi
