@@ -172,7 +172,7 @@ TEST(Animation, RefusesWhatItCannotDo)
         {"TransitionWithEffects", "transition=\"0|=TransitionZoom\"",
          "The key 'transition' of TransitionWithEffects cannot be animated: its kind is nested"},
         {"SettingsAudioCompressor", "detection=\"0=0;10=1\"",
-         "The key 'detection' of SettingsAudioCompressor is a enumeration: it can only hold, "
+         "The key 'detection' of SettingsAudioCompressor (kind enumeration) can only hold, "
          "written with |="},
         {"SettingsAudioCompressor", "ratio=\"10=2;5=3\"",
          "The keyframes of 'ratio' are not in time order: 5 after 10"},

@@ -414,9 +414,9 @@ Animation Animation::Read(const std::string& id, const std::string& options,
                 keyframe.interpolation = *named;
             }
             if (!track.interpolated && keyframe.interpolation != Interpolation::Hold)
-                KORVEL_THROW(SettingsException, "The key '" + key + "' of " + id + " is a " +
+                KORVEL_THROW(SettingsException, "The key '" + key + "' of " + id + " (kind " +
                                                     ValueKindName(description->kind) +
-                                                    ": it can only hold, written with |=");
+                                                    ") can only hold, written with |=");
             if (!track.text.keyframes.empty() && keyframe.time <= track.text.keyframes.back().time)
                 KORVEL_THROW(
                     SettingsException,
@@ -436,9 +436,9 @@ Animation Animation::Read(const std::string& id, const std::string& options,
                                { return k.value.find(quote) != std::string::npos; });
         };
         if (holds('"') && holds('\''))
-            KORVEL_THROW(SettingsException,
-                         "The keyframes of '" + key + "' hold both kinds of quotes: no quoting "
-                         "can carry the track");
+            KORVEL_THROW(SettingsException, "The keyframes of '" + key +
+                                                "' hold both kinds of quotes: no quoting "
+                                                "can carry the track");
         // Each value as the node takes it, on a node read from the option string.
         const auto scratch = entry->create();
         scratch->Deserialize(options);
