@@ -44,16 +44,16 @@ fi
 work=$build/package-test
 root=$work/root
 cache=$build/package-cache # debootstrap's downloads, kept for the next run
-rm -rf --one-file-system "$work"
+rm -rf --one-file-system "$work" || fail "cannot remove $work (something still mounted in it?)"
 mkdir -p "$work/debs" "$cache"
 
-pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+# On any exit, debootstrap and lintian finish first: a root left half made could keep the mounts
+# debootstrap makes in it.
+trap wait EXIT
 echo "making a $suite root from $mirror"
 debootstrap --variant=minbase --include=g++,cmake,make,pkg-config --cache-dir="$cache" \
     "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 &
 bootstrap=$!
-pids+=("$bootstrap")
 
 # The packages: exactly the expected ones, at the project's version.
 (cd "$build" && "$cpack" -G DEB -B "$work/debs") >"$work/cpack.log" 2>&1 ||
@@ -71,7 +71,6 @@ same "the packages made" "$(cd "$work/debs" && ls -- *.deb | wc -l)" "${#package
 
 lintian --display-info --fail-on error "${debs[@]}" >"$work/lintian.log" 2>&1 &
 lint=$!
-pids+=("$lint")
 
 # The SONAME names the runtime package, carries the version's major and minor, and is what the
 # shlibs file gives to the packages built against it.
@@ -102,8 +101,10 @@ in_root() {
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir "$root/tmp/debs"
 cp "${debs[@]}" "$root/tmp/debs/"
-in_root apt-get install -y --no-install-recommends -o Acquire::Languages=none \
-    $(for deb in "${debs[@]}"; do echo "/tmp/debs/${deb##*/}"; done) >"$work/apt.log" 2>&1 ||
+inside=()
+for deb in "${debs[@]}"; do inside+=("/tmp/debs/${deb##*/}"); done
+in_root apt-get install -y --no-install-recommends "${inside[@]}" \
+    >"$work/apt.log" 2>&1 ||
     { tail -n 30 "$work/apt.log"; fail "apt-get install of the packages failed"; }
 for package in "${packages[@]}"; do
     same "$package as installed" "$(in_root dpkg-query -W -f='${Status} ${Version}' "$package")" \
@@ -145,6 +146,5 @@ wait "$lint" || status=$?
 cat "$work/lintian.log"
 [ "$status" -eq 0 ] || fail "lintian found errors in the packages"
 
-pids=()
 rm -rf --one-file-system "$root"
 echo "packages: ${packages[*]} $version installed and used in a clean $suite root"
