@@ -6,7 +6,8 @@
 #   python3-korvel-settings the Python module, for the interpreter it was built for
 # Every version is the project's. Dependencies on the distribution's shared libraries come from
 # dpkg-shlibdeps; those on our own packages from the components' dependencies, at this version.
-# The install rules name these components: KORVEL_COMPONENT_RUNTIME and the others below.
+# Every install rule names its package's component: Runtime, Development, Tool or Python (the
+# packages' test fails on a file that none of them has).
 
 set(KORVEL_PACKAGE_MAINTAINER "Korvel Settings developers <korvel-settings@example.org>" CACHE STRING
     "The Maintainer field of the Debian packages")
@@ -59,7 +60,8 @@ set(CPACK_COMPONENTS_ALL Runtime Development Tool)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${KORVEL_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "${korvel_summary} - library\n${korvel_about}This package contains the shared library.")
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
+    "${korvel_summary} - library\n${korvel_about}This package contains the shared library.")
 # The shlibs file: any later release with this SONAME serves a program built against this one.
 # (CPack's own would be made for the Python module too, which has no SONAME.) The trigger has
 # ldconfig run once for all the packages of an installation.
@@ -69,14 +71,17 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${KORVEL_DEV_PACKAGE})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "${korvel_summary} - development files\n${korvel_about}This package contains the headers, the CMake package and the pkg-config file.")
+string(CONCAT CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "${korvel_summary} - development files\n${korvel_about}"
+    "This package contains the headers, the CMake package and the pkg-config file.")
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)
 # The public headers include Boost's.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libboost-dev (>= ${Boost_MAJOR_VERSION}.${Boost_MINOR_VERSION})")
 
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME ${KORVEL_TOOL_PACKAGE})
 set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_TOOL_DESCRIPTION "${korvel_summary} - command-line tool\n${korvel_about}This package contains korvel-settings, which lists, describes and checks the\nclasses and option strings from the command line.")
+string(CONCAT CPACK_DEBIAN_TOOL_DESCRIPTION "${korvel_summary} - command-line tool\n${korvel_about}"
+    "This package contains korvel-settings, which lists, describes and checks the\n"
+    "classes and option strings from the command line.")
 set(CPACK_COMPONENT_TOOL_DEPENDS Runtime)
 
 if(TARGET korvel_settings_python)
@@ -86,7 +91,8 @@ if(TARGET korvel_settings_python)
     math(EXPR korvel_python_next "${Python3_VERSION_MINOR} + 1")
     set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME ${KORVEL_PYTHON_PACKAGE})
     set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
-    set(CPACK_DEBIAN_PYTHON_DESCRIPTION "${korvel_summary} - Python 3 module\n${korvel_about}This package contains the Python 3 module korvel_settings.")
+    string(CONCAT CPACK_DEBIAN_PYTHON_DESCRIPTION "${korvel_summary} - Python 3 module\n${korvel_about}"
+        "This package contains the Python 3 module korvel_settings.")
     set(CPACK_COMPONENT_PYTHON_DEPENDS Runtime)
     set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
         "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}~), python3 (<< ${Python3_VERSION_MAJOR}.${korvel_python_next})")
@@ -127,7 +133,8 @@ if(KORVEL_TEST_PACKAGES)
         set(korvel_python_package ${KORVEL_PYTHON_PACKAGE})
     endif()
     add_test(NAME packages
-        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/packages.sh ${CMAKE_CPACK_COMMAND}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/packages.sh ${CMAKE_COMMAND}
+                ${CMAKE_CPACK_COMMAND}
                 ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION}
                 lib${korvel_library_name}.so.${korvel_soversion} ${KORVEL_RUNTIME_PACKAGE}
                 ${KORVEL_DEV_PACKAGE} ${KORVEL_TOOL_PACKAGE} ${korvel_python_package})

@@ -6,12 +6,12 @@
 # Python module. lintian checks the packages meanwhile and fails the test on an error. Every
 # version seen must be the project's.
 #
-# Usage: packages.sh CPACK BUILD_DIR SOURCE_DIR VERSION SONAME RUNTIME DEV TOOL [PYTHON]
+# Usage: packages.sh CMAKE CPACK BUILD_DIR SOURCE_DIR VERSION SONAME RUNTIME DEV TOOL [PYTHON]
 # Exits 77 (skipped) when not run as root, and only then: as root, a missing program or network
 # fails.
 set -euo pipefail
 
-cpack=$1 build=$2 source=$3 version=$4 soname=$5 runtime=$6 dev=$7 tool=$8 python=${9:-}
+cmake=$1 cpack=$2 build=$3 source=$4 version=$5 soname=$6 runtime=$7 dev=$8 tool=$9 python=${10:-}
 packages=("$runtime" "$dev" "$tool")
 [ -z "$python" ] || packages+=("$python")
 
@@ -28,7 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: debootstrap and chroot need root"
     exit 77
 fi
-for program in debootstrap chroot lintian dpkg-deb readelf "$cpack"; do
+for program in debootstrap chroot lintian dpkg-deb readelf "$cmake" "$cpack"; do
     command -v "$program" >/dev/null || fail "$program is missing (scripts/setup.sh installs it)"
 done
 
@@ -68,6 +68,17 @@ for package in "${packages[@]}"; do
     debs+=("$deb")
 done
 same "the packages made" "$(cd "$work/debs" && ls -- *.deb | wc -l)" "${#packages[@]}"
+
+# Every file a plain install makes is in one of them: an install rule without its package's
+# component would leave its file out.
+DESTDIR=$work/plain "$cmake" --install "$build" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install failed"; }
+(cd "$work/plain" && find . ! -type d | sort) >"$work/installed.txt"
+for deb in "${debs[@]}"; do
+    dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v -e '/$' -e '^\./usr/share/doc/'
+done | sort >"$work/packaged.txt"
+diff -u "$work/installed.txt" "$work/packaged.txt" >"$work/unpackaged.diff" ||
+    { cat "$work/unpackaged.diff"; fail "what is installed (-) differs from what is packaged (+)"; }
 
 lintian --display-info --fail-on error "${debs[@]}" >"$work/lintian.log" 2>&1 &
 lint=$!
