@@ -29,6 +29,11 @@ export KORVEL_REQUIRE_COMMA_LOCALE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${tests[@]}" -E '^python$'
+# The Release build that is packaged, and its test: the packages installed in a clean root.
+if [ "$dir" = build/tests ]; then
+    packaging/release-build.sh build/release "$jobs"
+    ctest --test-dir build/release --output-on-failure
+fi
 # The Python tests (plain build only) print what pytest says, its closing line included.
 if ctest --test-dir "$dir" -N -R '^python$' | grep -q 'Total Tests: 1'; then
     ctest --test-dir "$dir" -R '^python$' --output-on-failure -V

@@ -11,6 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config git
           nlohmann-json3-dev python3-jsonschema  # the JSON output, and its schema check
           librsvg2-bin libpng-dev libxml2-utils  # the draw command's tests: render, read, parse
           pybind11-dev python3-dev python3-pytest)  # the Python module and its tests
+packages+=(dpkg-dev file lintian debootstrap)  # the Debian packages, and their test in a clean root
 if [ "${KORVEL_WITH_FUZZ:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
