@@ -1119,17 +1119,21 @@ PYBIND11_MODULE(korvel_settings, m)
         { return Animation::Read(node.GetClassId(), WriteOptions(node, WriteForm::Full), text); },
         py::arg("node"), py::arg("text"), "The animation `text` of the node's current options.");
 
-    // For the benchmark: an empty bound call, and the C++ call timed inside C++.
+    // For the benchmark: an empty bound call, and the C++ call timed inside C++ (with `found`,
+    // the class's entry is looked up once, as Node(...) keeps it for a repeated identifier).
     m.def("_empty", []() {});
     m.def(
         "_time_deserialize",
-        [](const std::string& id, const std::string& options, int count, bool create)
+        [](const std::string& id, const std::string& options, int count, bool create, bool found)
         {
             std::unique_ptr<Settings> object = CreateNode(id, "");
+            const Registry::Entry& entry = CreatableEntry(id);
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < count; ++i)
             {
-                if (create)
+                if (create && found)
+                    object = CreateFrom(entry, options);
+                else if (create)
                     object = CreateNode(id, options);
                 else
                     object->Deserialize(options);
@@ -1137,5 +1141,6 @@ PYBIND11_MODULE(korvel_settings, m)
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
             return spent.count() / count;
         },
-        py::arg("identifier"), py::arg("options"), py::arg("count"), py::arg("create") = false);
+        py::arg("identifier"), py::arg("options"), py::arg("count"), py::arg("create") = false,
+        py::arg("found") = false);
 }

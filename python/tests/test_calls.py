@@ -2,6 +2,7 @@
 the arguments each accepts or refuses, what a failure leaves behind, the classes and subclasses
 they serve, and the references they hold."""
 
+import ctypes
 import sys
 import weakref
 
@@ -166,3 +167,28 @@ def test_a_subclass_that_skips_init_is_refused():
 
     with pytest.raises(TypeError, match="__init__\\(\\) must be called"):
         Forgetful()
+
+
+def test_a_freed_node_frees_its_object():
+    # The C heap's bytes in use, which the library's objects come from.
+    libc = ctypes.CDLL(None)
+    if not hasattr(libc, "mallinfo2"):
+        pytest.skip("no mallinfo2 in this C library")
+
+    class MallInfo2(ctypes.Structure):
+        _fields_ = [(name, ctypes.c_size_t) for name in (
+            "arena", "ordblks", "smblks", "hblks", "hblkhd", "usmblks", "fsmblks", "uordblks",
+            "fordblks", "keepcost")]
+
+    libc.mallinfo2.restype = MallInfo2
+
+    def in_use():
+        return libc.mallinfo2().uordblks
+
+    for make in (lambda: ks.Node(COMPRESSOR, "ratio=4"), lambda: ks.Node(identifier=GATE)):
+        make()
+        before = in_use()
+        for _ in range(20000):
+            make()
+        # An object kept by each node would be more than a megabyte.
+        assert in_use() - before < 200_000
