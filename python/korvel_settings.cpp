@@ -452,8 +452,10 @@ struct FastEntries
 {
     PyTypeObject* nodeType = nullptr;
     const py::detail::type_info* nodeInfo = nullptr;
-    ternaryfunc metaCall = nullptr;     // the metaclass's call: new object, then the bound __init__
-    destructor dealloc = nullptr;       // pybind11's deallocation
+    ternaryfunc metaCall = nullptr; // the metaclass's call: new object, then the bound __init__
+    destructor dealloc = nullptr;   // pybind11's deallocation
+    PyObject* boundInit = nullptr;  // the bound __init__
+    std::string initDoc;
     PyObject* identifierName = nullptr; // the keywords, interned
     PyObject* optionsName = nullptr;
     // The entry of the last identifier created, with a reference to that str: the next call
@@ -686,6 +688,35 @@ PyObject* NewNode(PyObject* type, PyObject* const* args, std::size_t nargsf, PyO
     return nullptr;
 }
 
+// Node.__init__ called on a Node: a second call is ignored, as pybind11 ignores it on the objects
+// it makes (it tells them by their registration, which WrapNode leaves out); any other call goes to
+// the bound __init__.
+PyObject* InitNode(PyObject* self, PyObject* args, PyObject* kwargs)
+{
+    if (Py_TYPE(self) == g_fast.nodeType &&
+        reinterpret_cast<py::detail::instance*>(self)->simple_holder_constructed)
+        Py_RETURN_NONE;
+    const Py_ssize_t count = PyTuple_GET_SIZE(args);
+    PyObject* all = PyTuple_New(count + 1);
+    if (all == nullptr)
+        return nullptr;
+    Py_INCREF(self);
+    PyTuple_SET_ITEM(all, 0, self);
+    for (Py_ssize_t i = 0; i < count; ++i)
+    {
+        PyObject* item = PyTuple_GET_ITEM(args, i);
+        Py_INCREF(item);
+        PyTuple_SET_ITEM(all, i + 1, item);
+    }
+    PyObject* result = PyObject_Call(g_fast.boundInit, all, kwargs);
+    Py_DECREF(all);
+    return result;
+}
+
+PyMethodDef g_init = {"__init__",
+                      reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&InitNode)),
+                      METH_VARARGS | METH_KEYWORDS, nullptr};
+
 // node.deserialize(options)
 PyObject* Deserialize(PyObject* self, PyObject* options)
 {
@@ -756,6 +787,16 @@ void InstallFastEntries(const py::object& node)
     if (!method)
         throw py::error_already_set();
     node.attr("deserialize") = method;
+    // The bound __init__ behind InitNode, whose signature it keeps.
+    g_fast.boundInit = py::handle(node).attr("__dict__")["__init__"].ptr();
+    Py_INCREF(g_fast.boundInit);
+    g_fast.initDoc = py::str(node.attr("__init__").attr("__doc__"));
+    g_init.ml_doc = g_fast.initDoc.c_str();
+    const py::object init =
+        py::reinterpret_steal<py::object>(PyDescr_NewMethod(g_fast.nodeType, &g_init));
+    if (!init)
+        throw py::error_already_set();
+    node.attr("__init__") = init;
     // The layout WrapNode fills, and the deallocation DeallocNode stands in for.
     const std::vector<py::detail::type_info*>& bound = py::detail::all_type_info(g_fast.nodeType);
     if (bound.size() != 1 || bound.front() != g_fast.nodeInfo ||

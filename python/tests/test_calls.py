@@ -192,3 +192,15 @@ def test_a_freed_node_frees_its_object():
             make()
         # An object kept by each node would be more than a megabyte.
         assert in_use() - before < 200_000
+
+
+def test_a_second_init_leaves_the_node_as_it_was():
+    made_by_the_fast_call = ks.Node(COMPRESSOR, "ratio=4")
+    made_by_the_bound_init = ks.Node(COMPRESSOR.encode(), b"ratio=4")
+    for node in (made_by_the_fast_call, made_by_the_bound_init):
+        assert ks.Node.__init__(node, GATE, "threshold=0.5") is None
+        assert node.identifier == COMPRESSOR
+        assert node.write() == "ratio=4"
+    fresh = ks.Node.__new__(ks.Node)
+    ks.Node.__init__(fresh, GATE, options="threshold=0.5")
+    assert fresh.write() == "threshold=0.5"
