@@ -507,8 +507,14 @@ void SetPythonError()
 bool ReadText(PyObject* text, std::string& into)
 {
     Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(text, &size);
-    if (data == nullptr)
+    const char* data = nullptr;
+    // An ASCII str is its own UTF-8.
+    if (PyUnicode_IS_COMPACT_ASCII(text))
+    {
+        data = static_cast<const char*>(PyUnicode_DATA(text));
+        size = PyUnicode_GET_LENGTH(text);
+    }
+    else if ((data = PyUnicode_AsUTF8AndSize(text, &size)) == nullptr)
     {
         PyErr_Clear();
         return false;

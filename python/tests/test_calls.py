@@ -204,3 +204,11 @@ def test_a_second_init_leaves_the_node_as_it_was():
     fresh = ks.Node.__new__(ks.Node)
     ks.Node.__init__(fresh, GATE, options="threshold=0.5")
     assert fresh.write() == "threshold=0.5"
+
+
+def test_text_beyond_ascii_arrives_as_utf8():
+    # Two-, three- and four-byte characters, through both calls.
+    node = ks.Node("EffectHumanMatting", "nnm_file=mödel€.bin")
+    assert node["nnm_file"] == "mödel€.bin"
+    node.deserialize("nnm_file=ñ\U0001f600.bin")
+    assert node.write() == "nnm_file=ñ\U0001f600.bin"
