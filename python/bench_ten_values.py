@@ -2,7 +2,8 @@
 """The ten-value compressor read from Python three ways, in one run: through the module (a new
 Node, and deserialize into one), by a dictionary parse a script writes by hand, and by the C++
 calls alone (timed in a loop inside C++), with an empty bound call and an empty Python call for
-the cost of a call itself.
+the cost of a call itself. The overhead of a call (its figure less the C++ call's) should be no
+larger than the empty bound call: the margins say by how much it is smaller.
 
 Run by hand after a build, with the module on the path:
     PYTHONPATH=build/python/module python3 python/bench_ten_values.py
@@ -49,6 +50,10 @@ def main():
             ks._time_deserialize(COMPRESSOR, TEN_VALUES, number, True) for _ in range(7)
         )
         * 1e9,
+        "C++ Create (entry found once)": min(
+            ks._time_deserialize(COMPRESSOR, TEN_VALUES, number, True, True) for _ in range(7)
+        )
+        * 1e9,
         "C++ Deserialize": min(
             ks._time_deserialize(COMPRESSOR, TEN_VALUES, number) for _ in range(7)
         )
@@ -64,6 +69,8 @@ def main():
         print(f"{name:32s} {value:8.1f} ns")
     cpp = figures["C++ Deserialize"]
     cpp_create = figures["C++ Create + Deserialize"]
+    cpp_found = figures["C++ Create (entry found once)"]
+    bound = figures["empty bound call"]
     create = figures["Node(id, options)"]
     read = figures["node.deserialize(options)"]
     by_hand = figures["pure-Python dict parse"]
@@ -72,9 +79,14 @@ def main():
     print(f"{'Node / C++ Create + Deserialize':32s} {create / cpp_create:8.2f}")
     print(f"{'deserialize / C++ Deserialize':32s} {read / cpp:8.2f}")
     print(f"{'overhead of Node()':32s} {create - cpp_create:8.1f} ns")
+    # Node() keeps the entry of the last identifier: against C++ that also looks it up once.
+    print(f"{'  against entry found once':32s} {create - cpp_found:8.1f} ns")
     print(f"{'overhead of deserialize()':32s} {read - cpp:8.1f} ns")
-    print(f"  (an empty bound call: {figures['empty bound call']:.1f} ns, "
-          f"an empty Python call: {call:.1f} ns)")
+    print(f"  (an empty bound call: {bound:.1f} ns, an empty Python call: {call:.1f} ns)")
+    # The aim: an overhead no larger than an empty bound call's.
+    print(f"{'Node() margin':32s} {bound - (create - cpp_create):8.1f} ns")
+    print(f"{'  against entry found once':32s} {bound - (create - cpp_found):8.1f} ns")
+    print(f"{'deserialize() margin':32s} {bound - (read - cpp):8.1f} ns")
 
 
 if __name__ == "__main__":

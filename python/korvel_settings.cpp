@@ -24,9 +24,12 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <structmember.h>
+
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -310,19 +313,30 @@ const Registry::Entry& EntryOf(const Settings& object)
     return *entry;
 }
 
-std::unique_ptr<Settings> CreateNode(const std::string& id, const std::string& options)
+// The entry of a class the library can create.
+const Registry::Entry& CreatableEntry(const std::string& id)
 {
     const Registry::Entry* entry = Registry::Find(id);
     if (entry == nullptr)
         KORVEL_THROW(SettingsException, "Unknown class identifier " + id);
     if (entry->IdentifierOnly())
         KORVEL_THROW(SettingsException, id + " is identifier-only: the library cannot create it");
-    std::unique_ptr<Settings> object = entry->create();
+    return *entry;
+}
+
+std::unique_ptr<Settings> CreateFrom(const Registry::Entry& entry, const std::string& options)
+{
+    std::unique_ptr<Settings> object = entry.create();
     // A class without an option string is created without reading one: its Deserialize refuses
     // every string, the empty one too.
-    if (!options.empty() || entry->describe != nullptr)
+    if (!options.empty() || entry.describe != nullptr)
         object->Deserialize(options);
     return object;
+}
+
+std::unique_ptr<Settings> CreateNode(const std::string& id, const std::string& options)
+{
+    return CreateFrom(CreatableEntry(id), options);
 }
 
 std::string JoinFloats(const py::sequence& values)
@@ -423,55 +437,385 @@ std::string CropRepr(const CropInfo& c)
 
 } // namespace
 
-// Node.deserialize as a plain C method taking one argument: the call costs what a Python
-// function call costs, where pybind11's general dispatch costs several times that.
-PyObject* FastDeserialize(PyObject* self, PyObject* options)
+// --- the two calls a script makes most: Node(identifier, options) and node.deserialize ---------
+//
+// Both enter as plain C calls rather than through pybind11's general dispatch, which costs
+// several times a Python function call: Node's type is called through vectorcall (its metaclass
+// is pybind11's with a vectorcall slot), and deserialize is a method taking one argument. Any
+// call these entries do not take as their own (other types, other keywords, a str that is not
+// valid UTF-8) goes through the bound __init__ / the general conversion, with its messages.
+
+namespace
+{
+
+struct FastEntries
+{
+    PyTypeObject* nodeType = nullptr;
+    const py::detail::type_info* nodeInfo = nullptr;
+    ternaryfunc metaCall = nullptr; // the metaclass's call: new object, then the bound __init__
+    destructor dealloc = nullptr;   // pybind11's deallocation
+    PyObject* boundInit = nullptr;  // the bound __init__
+    std::string initDoc;
+    PyObject* identifierName = nullptr; // the keywords, interned
+    PyObject* optionsName = nullptr;
+    // The entry of the last identifier created, with a reference to that str: the next call
+    // with the same object needs no conversion and no search.
+    PyObject* lastId = nullptr;
+    const Registry::Entry* lastEntry = nullptr;
+    // Buffers reused by every call (the GIL is held throughout and nothing here calls back into
+    // Python, so one of each does).
+    std::string id;
+    std::string options;
+};
+
+FastEntries g_fast;
+
+// The current C++ exception as the Python error it maps to.
+void SetPythonError()
 {
     try
     {
-        py::detail::make_caster<Settings> object;
-        if (!object.load(self, false))
-        {
-            PyErr_SetString(PyExc_TypeError, "deserialize() needs a Node");
-            return nullptr;
-        }
-        Py_ssize_t size = 0;
-        const char* data =
-            PyUnicode_Check(options) ? PyUnicode_AsUTF8AndSize(options, &size) : nullptr;
-        if (data == nullptr)
-        {
-            if (!PyErr_Occurred())
-                PyErr_SetString(PyExc_TypeError, "deserialize() takes the options as a str");
-            return nullptr;
-        }
-        py::detail::cast_op<Settings&>(object).Deserialize(std::string(data, size));
-        Py_RETURN_NONE;
+        throw;
     }
     catch (py::error_already_set& e)
     {
         e.restore();
+        return;
     }
     catch (...)
     {
-        try
+    }
+    try
+    {
+        Translate(std::current_exception());
+        if (PyErr_Occurred())
+            return;
+        std::rethrow_exception(std::current_exception());
+    }
+    catch (const std::exception& e)
+    {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    catch (...)
+    {
+        PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
+    }
+}
+
+// `text` in the reused buffer `into`; false (with no Python error left) where `text` has no
+// UTF-8 form.
+bool ReadText(PyObject* text, std::string& into)
+{
+    Py_ssize_t size = 0;
+    const char* data = nullptr;
+    // An ASCII str is its own UTF-8.
+    if (PyUnicode_IS_COMPACT_ASCII(text))
+    {
+        data = static_cast<const char*>(PyUnicode_DATA(text));
+        size = PyUnicode_GET_LENGTH(text);
+    }
+    else if ((data = PyUnicode_AsUTF8AndSize(text, &size)) == nullptr)
+    {
+        PyErr_Clear();
+        return false;
+    }
+    // A buffer grown by one long string does not stay that large.
+    if (into.capacity() > 65536 && static_cast<std::size_t>(size) <= 65536)
+        std::string().swap(into);
+    into.assign(data, static_cast<std::size_t>(size));
+    return true;
+}
+
+// The bound object of a Node, or null where `self` is not a Node or its __init__ never ran.
+Settings* NodeObject(PyObject* self)
+{
+    if (!PyObject_TypeCheck(self, g_fast.nodeType))
+        return nullptr;
+    auto* instance = reinterpret_cast<py::detail::instance*>(self);
+    if (Py_TYPE(self) == g_fast.nodeType)
+    {
+        const py::detail::value_and_holder held =
+            instance->get_value_and_holder(g_fast.nodeInfo, false);
+        if (held.inst != nullptr && held.holder_constructed())
+            return held.value_ptr<Settings>();
+        return nullptr;
+    }
+    // Subclasses (Resizer, CutController, a script's own) through the general conversion, once
+    // their object is made: on an object without one, the conversion hands out memory no
+    // constructor ran on.
+    for (const py::detail::value_and_holder& held : py::detail::values_and_holders(instance))
+    {
+        if (!held.holder_constructed())
+            return nullptr;
+    }
+    py::detail::make_caster<Settings> object;
+    if (!object.load(self, false))
+        return nullptr;
+    return static_cast<Settings*>(object.value);
+}
+
+// Node(...) through the metaclass's call and the bound __init__, as without the fast entry.
+PyObject* CallBoundInit(PyObject* type, PyObject* const* args, std::size_t nargsf,
+                        PyObject* kwnames)
+{
+    const Py_ssize_t count = PyVectorcall_NARGS(nargsf);
+    PyObject* positional = PyTuple_New(count);
+    if (positional == nullptr)
+        return nullptr;
+    for (Py_ssize_t i = 0; i < count; ++i)
+    {
+        Py_INCREF(args[i]);
+        PyTuple_SET_ITEM(positional, i, args[i]);
+    }
+    PyObject* keywords = nullptr;
+    const Py_ssize_t named = kwnames != nullptr ? PyTuple_GET_SIZE(kwnames) : 0;
+    if (named > 0)
+    {
+        keywords = PyDict_New();
+        for (Py_ssize_t i = 0; keywords != nullptr && i < named; ++i)
         {
-            Translate(std::current_exception());
+            if (PyDict_SetItem(keywords, PyTuple_GET_ITEM(kwnames, i), args[count + i]) < 0)
+                Py_CLEAR(keywords);
         }
-        catch (const std::exception& e)
+        if (keywords == nullptr)
         {
-            PyErr_SetString(PyExc_RuntimeError, e.what());
+            Py_DECREF(positional);
+            return nullptr;
         }
-        catch (...)
+    }
+    PyObject* result = g_fast.metaCall(type, positional, keywords);
+    Py_DECREF(positional);
+    Py_XDECREF(keywords);
+    return result;
+}
+
+bool IsKeyword(PyObject* name, PyObject* interned, const char* text)
+{
+    return name == interned || PyUnicode_CompareWithASCIIString(name, text) == 0;
+}
+
+// A new Node holding `object`, in pybind11's instance layout, filled as the bound __init__ fills
+// it with the holder its factory returns, with two steps less:
+// - the layout is the simple one (one bound type, a holder of one pointer), known when the module
+//   loads, so it is set without looking the type up;
+// - the instance is not registered under its object's address. pybind11 looks there only to give
+//   back the existing Python object of a pointer or reference a bound function returns; no
+//   function of this module returns the object of an existing Node (clone, evaluate and the
+//   constructors make new ones), and pybind11's deallocation takes unregistered instances.
+// Nothing here throws once the Python object exists.
+PyObject* WrapNode(std::unique_ptr<Settings>& object)
+{
+    PyObject* self = g_fast.nodeType->tp_alloc(g_fast.nodeType, 0);
+    if (self == nullptr)
+        return nullptr;
+    auto* instance = reinterpret_cast<py::detail::instance*>(self);
+    instance->simple_layout = true;
+    instance->simple_instance_registered = false;
+    instance->owned = true;
+    instance->simple_value_holder[0] = object.get();
+    using Holder = std::unique_ptr<Settings>;
+    new (&instance->simple_value_holder[1]) Holder(std::move(object));
+    instance->simple_holder_constructed = true;
+    return self;
+}
+
+// Node's deallocation: a Node made above (no weak reference, nothing kept alive by it) needs only
+// its holder destroyed and its memory freed; any other goes through pybind11's.
+void DeallocNode(PyObject* self)
+{
+    auto* instance = reinterpret_cast<py::detail::instance*>(self);
+    PyTypeObject* type = Py_TYPE(self);
+    if (type != g_fast.nodeType || !instance->simple_layout ||
+        instance->simple_instance_registered || !instance->simple_holder_constructed ||
+        instance->has_patients || instance->weakrefs != nullptr)
+    {
+        g_fast.dealloc(self);
+        return;
+    }
+    using Holder = std::unique_ptr<Settings>;
+    std::launder(reinterpret_cast<Holder*>(&instance->simple_value_holder[1]))->~Holder();
+    instance->simple_holder_constructed = false;
+    instance->simple_value_holder[0] = nullptr;
+    type->tp_free(self);
+    Py_DECREF(type);
+}
+
+// Node(identifier, options=""): the object is made and read before its Python object, so that
+// a refused option string leaves nothing behind.
+PyObject* NewNode(PyObject* type, PyObject* const* args, std::size_t nargsf, PyObject* kwnames)
+{
+    const Py_ssize_t count = PyVectorcall_NARGS(nargsf);
+    PyObject* id = count > 0 ? args[0] : nullptr;
+    PyObject* options = count > 1 ? args[1] : nullptr;
+    bool own = type == reinterpret_cast<PyObject*>(g_fast.nodeType) && count <= 2;
+    const Py_ssize_t named = kwnames != nullptr ? PyTuple_GET_SIZE(kwnames) : 0;
+    for (Py_ssize_t i = 0; own && i < named; ++i)
+    {
+        PyObject* name = PyTuple_GET_ITEM(kwnames, i);
+        PyObject** slot = IsKeyword(name, g_fast.identifierName, "identifier") ? &id
+                          : IsKeyword(name, g_fast.optionsName, "options")     ? &options
+                                                                               : nullptr;
+        if (slot == nullptr || *slot != nullptr)
+            own = false;
+        else
+            *slot = args[count + i];
+    }
+    own = own && id != nullptr && PyUnicode_Check(id) &&
+          (options == nullptr || PyUnicode_Check(options));
+    const bool known = own && id == g_fast.lastId;
+    if (own && !known)
+        own = ReadText(id, g_fast.id);
+    if (own)
+    {
+        if (options != nullptr)
+            own = ReadText(options, g_fast.options);
+        else
+            g_fast.options.clear();
+    }
+    if (!own)
+        return CallBoundInit(type, args, nargsf, kwnames);
+
+    try
+    {
+        const Registry::Entry& entry = known ? *g_fast.lastEntry : CreatableEntry(g_fast.id);
+        if (!known)
         {
-            PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
+            Py_INCREF(id);
+            Py_XSETREF(g_fast.lastId, id);
+            g_fast.lastEntry = &entry;
         }
+        std::unique_ptr<Settings> object = CreateFrom(entry, g_fast.options);
+        return WrapNode(object);
+    }
+    catch (...)
+    {
+        SetPythonError();
     }
     return nullptr;
 }
 
-PyMethodDef g_deserialize = {"deserialize", &FastDeserialize, METH_O,
+// Node.__init__ called on a Node: a second call is ignored, as pybind11 ignores it on the objects
+// it makes (it tells them by their registration, which WrapNode leaves out); any other call goes to
+// the bound __init__.
+PyObject* InitNode(PyObject* self, PyObject* args, PyObject* kwargs)
+{
+    if (Py_TYPE(self) == g_fast.nodeType &&
+        reinterpret_cast<py::detail::instance*>(self)->simple_holder_constructed)
+        Py_RETURN_NONE;
+    const Py_ssize_t count = PyTuple_GET_SIZE(args);
+    PyObject* all = PyTuple_New(count + 1);
+    if (all == nullptr)
+        return nullptr;
+    Py_INCREF(self);
+    PyTuple_SET_ITEM(all, 0, self);
+    for (Py_ssize_t i = 0; i < count; ++i)
+    {
+        PyObject* item = PyTuple_GET_ITEM(args, i);
+        Py_INCREF(item);
+        PyTuple_SET_ITEM(all, i + 1, item);
+    }
+    PyObject* result = PyObject_Call(g_fast.boundInit, all, kwargs);
+    Py_DECREF(all);
+    return result;
+}
+
+PyMethodDef g_init = {"__init__",
+                      reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&InitNode)),
+                      METH_VARARGS | METH_KEYWORDS, nullptr};
+
+// node.deserialize(options)
+PyObject* Deserialize(PyObject* self, PyObject* options)
+{
+    try
+    {
+        Settings* object = NodeObject(self);
+        if (object == nullptr)
+        {
+            PyErr_SetString(PyExc_TypeError, "deserialize() needs a Node");
+            return nullptr;
+        }
+        if (!PyUnicode_Check(options))
+        {
+            PyErr_SetString(PyExc_TypeError, "deserialize() takes the options as a str");
+            return nullptr;
+        }
+        if (!ReadText(options, g_fast.options))
+        {
+            // The conversion's own error.
+            PyUnicode_AsUTF8AndSize(options, nullptr);
+            return nullptr;
+        }
+        object->Deserialize(g_fast.options);
+        Py_RETURN_NONE;
+    }
+    catch (...)
+    {
+        SetPythonError();
+    }
+    return nullptr;
+}
+
+PyMethodDef g_deserialize = {"deserialize", &Deserialize, METH_O,
                              "deserialize(self: korvel_settings.Node, options: str) -> None\n\n"
                              "Reads `options` into the object, as its class's Deserialize does."};
+
+// pybind11's metaclass with a vectorcall slot, for Node alone.
+py::object NodeMetaclass()
+{
+    PyTypeObject* base = py::detail::get_internals().default_metaclass;
+    static PyMemberDef members[] = {{"__vectorcalloffset__", T_PYSSIZET,
+                                     static_cast<Py_ssize_t>(offsetof(PyTypeObject, tp_vectorcall)),
+                                     READONLY, nullptr},
+                                    {nullptr, 0, 0, 0, nullptr}};
+    static PyType_Slot slots[] = {{Py_tp_members, members},
+                                  {Py_tp_call, reinterpret_cast<void*>(base->tp_call)},
+                                  {0, nullptr}};
+    static PyType_Spec spec = {"korvel_settings.NodeType", 0, 0,
+                               Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_VECTORCALL, slots};
+    PyObject* type = PyType_FromSpecWithBases(&spec, reinterpret_cast<PyObject*>(base));
+    if (type == nullptr)
+        throw py::error_already_set();
+    g_fast.metaCall = base->tp_call;
+    return py::reinterpret_steal<py::object>(type);
+}
+
+// Node(...) and node.deserialize(...) as the fast entries above.
+void InstallFastEntries(const py::object& node)
+{
+    g_fast.nodeType = reinterpret_cast<PyTypeObject*>(node.ptr());
+    g_fast.nodeInfo = py::detail::get_type_info(typeid(Settings));
+    g_fast.identifierName = PyUnicode_InternFromString("identifier");
+    g_fast.optionsName = PyUnicode_InternFromString("options");
+    if (g_fast.identifierName == nullptr || g_fast.optionsName == nullptr)
+        throw py::error_already_set();
+    const py::object method =
+        py::reinterpret_steal<py::object>(PyDescr_NewMethod(g_fast.nodeType, &g_deserialize));
+    if (!method)
+        throw py::error_already_set();
+    node.attr("deserialize") = method;
+    // The bound __init__ behind InitNode, whose signature it keeps.
+    g_fast.boundInit = py::handle(node).attr("__dict__")["__init__"].ptr();
+    Py_INCREF(g_fast.boundInit);
+    g_fast.initDoc = py::str(node.attr("__init__").attr("__doc__"));
+    g_init.ml_doc = g_fast.initDoc.c_str();
+    const py::object init =
+        py::reinterpret_steal<py::object>(PyDescr_NewMethod(g_fast.nodeType, &g_init));
+    if (!init)
+        throw py::error_already_set();
+    node.attr("__init__") = init;
+    // The layout WrapNode fills, and the deallocation DeallocNode stands in for.
+    const std::vector<py::detail::type_info*>& bound = py::detail::all_type_info(g_fast.nodeType);
+    if (bound.size() != 1 || bound.front() != g_fast.nodeInfo ||
+        g_fast.nodeInfo->holder_size_in_ptrs > py::detail::instance_simple_holder_in_ptrs() ||
+        g_fast.nodeType->tp_dictoffset != 0)
+        py::pybind11_fail("korvel_settings: Node does not have the simple instance layout");
+    g_fast.dealloc = g_fast.nodeType->tp_dealloc;
+    g_fast.nodeType->tp_dealloc = &DeallocNode;
+    // Last: setting an attribute of the type may reset its slots.
+    g_fast.nodeType->tp_vectorcall = &NewNode;
+}
+
+} // namespace
 
 PYBIND11_MODULE(korvel_settings, m)
 {
@@ -637,7 +981,7 @@ PYBIND11_MODULE(korvel_settings, m)
             py::arg("other"), py::is_operator())
         .def("__repr__", &CropRepr);
 
-    py::class_<Settings>(m, "Node")
+    py::class_<Settings>(m, "Node", py::metaclass(NodeMetaclass()))
         .def(py::init(&CreateNode), py::arg("identifier"), py::arg("options") = "")
         .def_property_readonly("identifier", [](const Settings& s) { return s.GetClassId(); })
         .def(
@@ -685,14 +1029,7 @@ PYBIND11_MODULE(korvel_settings, m)
         .def("__repr__", &Repr)
         .attr("__hash__") = py::none();
 
-    {
-        const py::object node = m.attr("Node");
-        const py::object method = py::reinterpret_steal<py::object>(
-            PyDescr_NewMethod(reinterpret_cast<PyTypeObject*>(node.ptr()), &g_deserialize));
-        if (!method)
-            throw py::error_already_set();
-        node.attr("deserialize") = method;
-    }
+    InstallFastEntries(m.attr("Node"));
 
     py::class_<SettingsResizer, Settings>(m, "Resizer")
         .def(py::init(
@@ -829,17 +1166,21 @@ PYBIND11_MODULE(korvel_settings, m)
         { return Animation::Read(node.GetClassId(), WriteOptions(node, WriteForm::Full), text); },
         py::arg("node"), py::arg("text"), "The animation `text` of the node's current options.");
 
-    // For the benchmark: an empty bound call, and the C++ call timed inside C++.
+    // For the benchmark: an empty bound call, and the C++ call timed inside C++ (with `found`,
+    // the class's entry is looked up once, as Node(...) keeps it for a repeated identifier).
     m.def("_empty", []() {});
     m.def(
         "_time_deserialize",
-        [](const std::string& id, const std::string& options, int count, bool create)
+        [](const std::string& id, const std::string& options, int count, bool create, bool found)
         {
             std::unique_ptr<Settings> object = CreateNode(id, "");
+            const Registry::Entry& entry = CreatableEntry(id);
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < count; ++i)
             {
-                if (create)
+                if (create && found)
+                    object = CreateFrom(entry, options);
+                else if (create)
                     object = CreateNode(id, options);
                 else
                     object->Deserialize(options);
@@ -847,5 +1188,6 @@ PYBIND11_MODULE(korvel_settings, m)
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
             return spent.count() / count;
         },
-        py::arg("identifier"), py::arg("options"), py::arg("count"), py::arg("create") = false);
+        py::arg("identifier"), py::arg("options"), py::arg("count"), py::arg("create") = false,
+        py::arg("found") = false);
 }
