@@ -195,10 +195,11 @@ TEST(NodeReference, CommittedReferenceIsCurrent)
     EXPECT_NE(r.out.find("\n### <a id=\"node-settingsaudiocompressor\"></a>Compressor: "
                          "`SettingsAudioCompressor`\n"),
               std::string::npos);
-    EXPECT_NE(r.out.find("| `levelIn` | Input level | float | factor | `1` | [0, 64] rejects, "
-                         "[0.015625, inf] clamps |   |   | interpolated | Gain applied to the signal "
-                         "before it is compressed. |"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find("| `levelIn` | Input level | float | factor | `1` | [0, 64] rejects, "
+                   "[0.015625, inf] clamps |   |   | interpolated | Gain applied to the signal "
+                   "before it is compressed. |"),
+        std::string::npos);
     EXPECT_NE(r.out.find("| `detection` | Level detection | enumeration of codes 0\\|1 |   | `0` | "
                          "[0, 1] rejects | 0 rms, 1 peak; other codes rejected |"),
               std::string::npos);
@@ -206,7 +207,7 @@ TEST(NodeReference, CommittedReferenceIsCurrent)
         r.out.find("| `r` | Selected red | integer, 32 bits, low 8 kept as unsigned |   | `0` "
                    "|   |   | 1 |"),
         std::string::npos);
-    EXPECT_NE(r.out.find("Class `SettingsParser`."), std::string::npos);
+    EXPECT_NE(r.out.find("Class `SettingsParser`, schema version 1."), std::string::npos);
     EXPECT_NE(r.out.find("Identifier only: its settings live elsewhere in the pipeline."),
               std::string::npos);
 }
