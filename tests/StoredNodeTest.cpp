@@ -135,6 +135,17 @@ TEST(StoredNode, PartsComeBackExactlyOnOneLine)
     }
     EXPECT_EQ(WriteStoredParts({"X", 1, {"a='x:\"y'", "\n"}}),
               "node=X:version=1:options=\"a='x:\"'\"y'\"'\":animation=%0A");
+    // Spaces stay as they are; any byte may be given as '%' and two digits of either case, and
+    // bare characters, quoted runs and bytes follow one another in a value.
+    EXPECT_EQ(WriteStoredParts({" X", 12, {"a b", ""}}),
+              "node=\" X\":version=12:options=\"a b\":animation=\"\"");
+    const StoredParts read = ReadStoredParts("node=%58:version=10:options=%0a%0D%7f%41a\":\"b:"
+                                             "animation=%Ff%00'\"'x");
+    EXPECT_EQ(read.id, "X");
+    EXPECT_EQ(read.version, 10);
+    EXPECT_EQ(read.texts.options, "\n\r\x7f"
+                                  "Aa:b");
+    EXPECT_EQ(read.texts.animation, std::optional<std::string>(std::string("\xff\0\"x", 4)));
     EXPECT_TRUE(ThrowsWith<SettingsException>(
         [] {
             WriteStoredParts({"X", 0, {}});
