@@ -294,6 +294,8 @@ TEST(StoredNode, RefusesWhatDoesNotReadAndReadsNothing)
          c + "the quote \" at position 47 is never closed"},
         {WithOptions("ratio=4%4"), "SettingsException",
          c + "the '%' at position 54 is not followed by two hexadecimal digits"},
+        {WithOptions("ratio=4%"), "SettingsException",
+         c + "the '%' at position 54 is not followed by two hexadecimal digits"},
         {WithOptions("ratio=4%g0"), "SettingsException",
          c + "the '%' at position 54 is not followed by two hexadecimal digits"},
         {WithOptions("\"ratio=4\"\n"), "SettingsException",
@@ -393,6 +395,7 @@ TEST(StoredNode, RenameKeyRenamesPairsAndTracksOnly)
         {"level=2", "gain=2"},
         {"ratio=4:level=2:knee=3", "ratio=4:gain=2:knee=3"},
         {" level = 2", " gain = 2"},
+        {"level =2:\tlevel\t=3", "gain =2:\tgain\t=3"},
         {"level=1:level=2", "gain=1:gain=2"},
         // The class that wrote the text did not read the new name.
         {"gain=9:level=2", "gain=2"},

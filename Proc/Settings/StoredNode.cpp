@@ -3,6 +3,7 @@
 #include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Throw.h>
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <utility>
@@ -62,7 +63,7 @@ void AppendQuoted(std::string& out, std::string_view text)
         const std::size_t inDouble = RunLength(text, at, '"');
         const std::size_t inSingle = RunLength(text, at, '\'');
         const char quote = inDouble >= inSingle ? '"' : '\'';
-        const std::size_t length = inDouble >= inSingle ? inDouble : inSingle;
+        const std::size_t length = std::max(inDouble, inSingle);
         out += quote;
         out.append(text.substr(at, length));
         out += quote;
