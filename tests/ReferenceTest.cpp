@@ -195,11 +195,10 @@ TEST(NodeReference, CommittedReferenceIsCurrent)
     EXPECT_NE(r.out.find("\n### <a id=\"node-settingsaudiocompressor\"></a>Compressor: "
                          "`SettingsAudioCompressor`\n"),
               std::string::npos);
-    EXPECT_NE(
-        r.out.find("| `levelIn` | Input level | float | factor | `1` | [0, 64] rejects, "
-                   "[0.015625, inf] clamps |   |   | interpolated | Gain applied to the signal "
-                   "before it is compressed. |"),
-        std::string::npos);
+    EXPECT_NE(r.out.find("| `levelIn` | Input level | float | factor | `1` | [0, 64] rejects, "
+                         "[0.015625, inf] clamps |   |   | interpolated | Gain applied to the signal "
+                         "before it is compressed. |"),
+              std::string::npos);
     EXPECT_NE(r.out.find("| `detection` | Level detection | enumeration of codes 0\\|1 |   | `0` | "
                          "[0, 1] rejects | 0 rms, 1 peak; other codes rejected |"),
               std::string::npos);
