@@ -31,6 +31,22 @@ grep -v '^#' "$root/examples/nodes.tsv" | while IFS= read -r line; do
     raw options "${line#*	}"
 done
 
+# Stored nodes: each node of the list as a stored text, its options in the quote they lack, and
+# the line itself (the fuzzer also reads an input as identifier, options and animation split at
+# tabs).
+grep -v '^#' "$root/examples/nodes.tsv" | while IFS= read -r line; do
+    [ -n "$line" ] || continue
+    id=${line%%	*}
+    options=${line#*	}
+    [ "$options" != "$line" ] || options=
+    raw storednode "$line"
+    case $options in
+    *\"*) case $options in *\'*) continue ;; *) quoted="'$options'" ;; esac ;;
+    *) quoted="\"$options\"" ;;
+    esac
+    raw storednode "node=$id:version=1:options=$quoted"
+done
+
 # Quoted strings of the tests: option strings for the reader, and for the classes whose header
 # the test includes.
 for test in "$root"/tests/*.cpp; do
@@ -69,6 +85,24 @@ for text in 'SettingsAudioCompressor	ratio="0=2;100~=4":knee="0|=1;50=2"' \
     'SettingsAudioRadio	intensity="0=0.1;10=0.9":freq0="0=100;10=200":gain0="0|=3"' \
     'TransitionWithEffects	power_scale="-5=0;5=2"'; do
     raw animation "$text"
+done
+
+# Stored nodes with animations, of the fuzzer's own class at each of its versions (its key was
+# level, then gain, then amount), and texts that are refused.
+for text in 'node=SettingsAudioCompressor:version=1:options="ratio=4":animation='"'"'ratio="0=2;100~=4":knee="0|=1;50=2"'"'" \
+    'node=$$RESIZE$$:version=1:options="640x480:custom_mode=3":animation='"'"'scale="0[elastic]=2;100=0.001"'"'" \
+    'node=TransitionWithEffects:version=1:options="transition=\"TransitionWhipe=max_blur_scale=0.5\""' \
+    'node=TransitionWithEffects:version=1:options="transition="'"'\"'"'"TransitionWhipe=a='"'"'x'"'"'"'"'\"'"'"' \
+    'node=FuzzGain:version=1:options="level=0.5:mode=2":animation='"'"'level="0=0.2;100=0.8":mode="0|=1"'"'" \
+    'node=FuzzGain:version=2:options="gain=0.5:level=3":animation='"'"'gain="0[back]=0.2;100=0.8"'"'" \
+    'node=FuzzGain:version=3:options="amount=0.5":animation=""' \
+    'node=FuzzGain:version=4:options=""' 'node=FuzzGain:version=0:options=""' \
+    'node=FuzzGain:version=2147483648:options=""' 'node=Parser:version=1:options=""' \
+    'node=SettingsAudioCompressor:version=1:options="ratio=4%0A%25"' \
+    'node=SettingsAudioCompressor:version=1:options="ratio=4":animation="":x' \
+    'node=SettingsAudioCompressor:options="":version=1' 'node=:version=1:options=' \
+    'level=1:gain=2:level=3' ' level =1:x="level=2":gain' 'level="open'; do
+    raw storednode "$text"
 done
 
 # Hand-picked cases.

@@ -19,7 +19,7 @@ mkdir -p "$artifacts"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
-for target in settings options parsexstr splitstring parser convert animation; do
+for target in settings options parsexstr splitstring parser convert animation storednode; do
     binary=$build/fuzz/fuzz_$target
     if [ ! -x "$binary" ]; then
         echo "fuzz/run.sh: $binary is missing; build the fuzzers first" >&2

@@ -206,7 +206,7 @@ TEST(NodeReference, CommittedReferenceIsCurrent)
         r.out.find("| `r` | Selected red | integer, 32 bits, low 8 kept as unsigned |   | `0` "
                    "|   |   | 1 |"),
         std::string::npos);
-    EXPECT_NE(r.out.find("Class `SettingsParser`."), std::string::npos);
+    EXPECT_NE(r.out.find("Class `SettingsParser`, schema version 1."), std::string::npos);
     EXPECT_NE(r.out.find("Identifier only: its settings live elsewhere in the pipeline."),
               std::string::npos);
 }

@@ -10,6 +10,7 @@
 #include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/ProcException.h>
 #include <Proc/Settings/Registry.h>
+#include <Proc/Settings/StoredNode.h>
 #include <Proc/Settings/Version.h>
 
 #include <boost/exception/get_error_info.hpp>
@@ -60,6 +61,14 @@ constexpr CommandText kCommands[] = {
     {"animate", "animate ID OPTIONS ANIMATION --at T [--full]",
      "Reads the animation ANIMATION of an ID node with OPTIONS and prints what the node gets at "
      "time T, as write prints it."},
+    {"store", "store ID OPTIONS [ANIMATION]",
+     "Reads OPTIONS (and the animation ANIMATION) into a new ID node and prints its stored-node "
+     "text, what a host keeps in a project file: one line with the identifier, the class's schema "
+     "version, the full option string and the animation."},
+    {"restore", "restore TEXT",
+     "Reads a stored-node text, upgrading one of an older schema version, and prints the node as "
+     "\"ID<TAB>OPTIONS\" with its full option string, then a tab and the animation text where it "
+     "has one."},
     {"describe", "describe ID [--json]",
      "Describes ID: its family, label and meaning, and each key's kind, default, ranges, label, "
      "unit, meaning and values."},
@@ -486,6 +495,59 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
 }
 
+// The stored-node text of a node read from its options (and animation).
+int Store(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const std::string& id = args[1];
+    try
+    {
+        if (args.size() == 4)
+        {
+            if (Registry::Find(id) == nullptr)
+            {
+                err << "korvel-settings: unknown identifier '" << Printable(id) << "'\n";
+                return 1;
+            }
+            out << Proc::StoreNode(Proc::Animation::Read(id, args[2], args[3])) << '\n';
+            return 0;
+        }
+        std::string result;
+        const std::unique_ptr<Proc::Settings> settings = Read(id, args[2], result);
+        if (settings == nullptr)
+        {
+            err << Printable(result) << '\n';
+            return 1;
+        }
+        out << Proc::StoreNode(*settings) << '\n';
+    }
+    catch (const std::exception& e)
+    {
+        err << Describe(e) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The node a stored-node text gives: its identifier, full option string and animation.
+int Restore(const std::string& text, std::ostream& out, std::ostream& err)
+{
+    try
+    {
+        const Proc::StoredNode stored = Proc::ReadStoredNode(text);
+        std::string line = stored.node->GetClassId() + '\t' +
+                           Proc::WriteOptions(*stored.node, Proc::WriteForm::Full);
+        if (stored.animation)
+            line += '\t' + stored.animation->Write();
+        out << line << '\n';
+    }
+    catch (const std::exception& e)
+    {
+        err << Describe(e) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int DescribeKeys(const std::string& id, bool json, std::ostream& out, std::ostream& err)
 {
     if (Registry::Find(id) == nullptr)
@@ -600,6 +662,10 @@ static int Dispatch(const std::vector<std::string>& args, std::istream& in, std:
     if ((args.size() == 6 || (args.size() == 7 && args[6] == "--full")) && args[0] == "animate" &&
         args[4] == "--at")
         return Animate(args, out, err);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "store")
+        return Store(args, out, err);
+    if (args.size() == 2 && args[0] == "restore")
+        return Restore(args[1], out, err);
     if (const std::optional<int> status = RunDraw(args, in, out, err, Describe))
         return *status;
     if (args.size() == 3 && args[0] == "check" && args[1].compare(0, 2, "--") != 0)

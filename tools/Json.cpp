@@ -120,6 +120,7 @@ Json NodeJson(const Proc::NodeDescription& node)
     json["meaning"] = node.meaning;
     json["identifierOnly"] = node.identifierOnly;
     json["hasOptions"] = node.hasOptions;
+    json["schemaVersion"] = node.schemaVersion;
     Json keys = Json::array();
     for (const KeyDescription& key : node.keys)
         keys.push_back(KeyJson(key));
@@ -169,7 +170,8 @@ void PrintListJson(std::ostream& out)
                         {"class", node.className},
                         {"family", Proc::NodeFamilyName(node.family)},
                         {"label", node.label},
-                        {"identifierOnly", node.identifierOnly}});
+                        {"identifierOnly", node.identifierOnly},
+                        {"schemaVersion", node.schemaVersion}});
     }
     out << list.dump(2) << '\n';
 }

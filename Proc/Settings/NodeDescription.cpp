@@ -104,6 +104,7 @@ NodeDescription Described(const Registry::Entry& entry)
     node.meaning = entry.text.meaning;
     if (entry.describe != nullptr)
         node.keys = entry.describe();
+    node.schemaVersion = entry.schemaVersion;
     return node;
 }
 } // namespace

@@ -73,6 +73,7 @@ struct NodeDescription
     std::string label;
     std::string meaning;
     std::vector<KeyDescription> keys; // in the order the class applies them
+    int schemaVersion = 1;            // the version its stored nodes are written with
 };
 
 // The node `id`; throws SettingsException when `id` is unknown.

@@ -1,7 +1,7 @@
 #pragma once
 
 // Registering a class with the registry, from the class's own source: KORVEL_REGISTER_SETTINGS
-// after its CLASS_ID is defined.
+// after its CLASS_ID is defined, and beside it the upgrade steps of its stored nodes.
 
 #include <Proc/Settings/OptionTable.h>
 #include <Proc/Settings/Registry.h>
@@ -77,9 +77,11 @@ inline NodeText MakeNodeText(NodeFamily family, const char* label, const char* m
     return {family, label, meaning};
 }
 
-template <class T> Registry::Entry EntryFor(const char* className, NodeText text)
+template <class T>
+Registry::Entry EntryFor(const char* className, NodeText text, int schemaVersion = 1)
 {
     Registry::Entry entry{&T::CLASS_ID, className, nullptr, nullptr, nullptr, nullptr, text};
+    entry.schemaVersion = schemaVersion;
     if constexpr (std::is_base_of_v<Settings, T>)
         entry.create = []() -> std::unique_ptr<Settings> { return std::make_unique<T>(); };
     if constexpr (HasOptions<T>::value)
@@ -114,11 +116,31 @@ template <class T> Registry::Entry EntryFor(const char* className, NodeText text
 //                            "Lowers the level of loud passages ...")
 //
 // A class derived from Settings becomes creatable; any other class with a CLASS_ID is listed as
-// identifier-only.
-#define KORVEL_REGISTER_SETTINGS(Class, ...)                                                       \
+// identifier-only. Its stored nodes are of version 1.
+#define KORVEL_REGISTER_SETTINGS(Class, ...) KORVEL_REGISTER_SETTINGS_VERSION(Class, 1, __VA_ARGS__)
+
+// The same for a class whose stored nodes are of a later version, after a change of its keys or
+// defaults; each version before it has its upgrade step (KORVEL_REGISTER_UPGRADE).
+#define KORVEL_REGISTER_SETTINGS_VERSION(Class, version, ...)                                      \
+    static_assert((version) >= 1, "a schema version is at least 1");                               \
     namespace                                                                                      \
     {                                                                                              \
     [[maybe_unused]] const bool KORVEL_REGISTRY_CONCAT(registered_, __LINE__) =                    \
         ::Korvel::Proc::Registry::Add(::Korvel::Proc::Detail::EntryFor<Class>(                     \
-            #Class, ::Korvel::Proc::Detail::MakeNodeText(__VA_ARGS__)));                           \
+            #Class, ::Korvel::Proc::Detail::MakeNodeText(__VA_ARGS__), (version)));                \
+    }
+
+// Registers the step that turns a stored node of Class from version `from` into `from + 1`: a
+// function (or a lambda without captures) from StoredTexts to StoredTexts. A key renamed between
+// the versions is one line (RenameKey, StoredNode.h):
+//
+//   KORVEL_REGISTER_UPGRADE(SettingsAudioGain, 1, [](StoredTexts texts)
+//                           { return RenameKey(std::move(texts), "level", "gain"); })
+#define KORVEL_REGISTER_UPGRADE(Class, from, ...)                                                  \
+    static_assert((from) >= 1, "a schema version is at least 1");                                  \
+    namespace                                                                                      \
+    {                                                                                              \
+    [[maybe_unused]] const bool KORVEL_REGISTRY_CONCAT(upgrade_, __LINE__) =                       \
+        ::Korvel::Proc::Registry::AddUpgrade(&Class::CLASS_ID, (from),                             \
+                                             ::Korvel::Proc::UpgradeStep(__VA_ARGS__));            \
     }

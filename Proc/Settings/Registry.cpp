@@ -18,12 +18,42 @@ std::vector<Registry::Entry>& Entries()
     return entries;
 }
 
+struct Upgrade
+{
+    const std::string* id;
+    int from;
+    UpgradeStep step;
+};
+
+// Filled and read as the entries are.
+std::vector<Upgrade>& Upgrades()
+{
+    static std::vector<Upgrade> upgrades;
+    return upgrades;
+}
+
 } // namespace
 
 bool Registry::Add(const Entry& entry)
 {
     Entries().push_back(entry);
     return true;
+}
+
+bool Registry::AddUpgrade(const std::string* id, int from, UpgradeStep step)
+{
+    Upgrades().push_back({id, from, step});
+    return true;
+}
+
+UpgradeStep Registry::FindUpgrade(const std::string& id, int from)
+{
+    for (const Upgrade& upgrade : Upgrades())
+    {
+        if (upgrade.from == from && *upgrade.id == id)
+            return upgrade.step;
+    }
+    return nullptr;
 }
 
 std::vector<Registry::Entry> Registry::All()

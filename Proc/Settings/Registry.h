@@ -6,6 +6,7 @@
 #include <Proc/Settings/Settings.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,23 @@ namespace Korvel::Proc
 {
 
 class OptionKeys;
+
+// What an upgrade step of a class rewrites: a stored node's option string and, where the node was
+// stored with one, its animation text (StoredNode.h).
+struct StoredTexts
+{
+    std::string options;
+    std::optional<std::string> animation;
+
+    bool operator==(const StoredTexts& other) const
+    {
+        return options == other.options && animation == other.animation;
+    }
+    bool operator!=(const StoredTexts& other) const { return !(*this == other); }
+};
+
+// Turns the texts of a stored node of one version of its class into those of the next version.
+using UpgradeStep = StoredTexts (*)(StoredTexts texts);
 
 // Every class identifier the library knows. Concrete classes can be created from their
 // identifier; identifier-only classes (pipeline nodes whose code lives elsewhere) are listed
@@ -39,7 +57,9 @@ public:
         // The same with a number, as the row's text would convert to it; false where the row
         // takes text only. Null where applyRow is.
         bool (*applyRowNumber)(Settings& object, std::size_t row, double value) = nullptr;
-
+        // The version of the class's stored nodes: 1 until a change of its keys or defaults
+        // needs an upgrade step (KORVEL_REGISTER_UPGRADE) from the version before.
+        int schemaVersion = 1;
 
         const std::string& Id() const { return *id; }
         bool IdentifierOnly() const { return create == nullptr; }
@@ -53,8 +73,13 @@ public:
     // identifier-only.
     static std::unique_ptr<Settings> Create(const std::string& id);
 
+    // The step that turns a stored node of class `id` from version `from` into `from + 1`, or
+    // null where none is registered.
+    static UpgradeStep FindUpgrade(const std::string& id, int from);
+
     // Used by the registration macros.
     static bool Add(const Entry& entry);
+    static bool AddUpgrade(const std::string* id, int from, UpgradeStep step);
 };
 
 // `object` as an option string its class reads back to an equal object, in table order: every
