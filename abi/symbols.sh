@@ -29,7 +29,7 @@ status=0
 # abbreviations Sa, Sb, Ss, Si, So, Sd.
 foreign=$(printf '%s\n' "$mangled" |
     grep -E '^_Z(T[ISVTC]|GV|Th[n0-9]+_|Tv[n0-9]+_n?[0-9]+_)?Z?N?[KVRO]*(St|S[absiod]|9__gnu_cxx|10__cxxabiv1|5boost)' |
-    "$cxxfilt" || true)
+    "$cxxfilt")
 if [ -n "$foreign" ]; then
     echo "$library exports instantiations that are not its own:"
     printf '%s\n' "$foreign"

@@ -18,8 +18,8 @@ build() { # NAME SONAME FLAGS...
 expect() { # EXIT_STATUS NAME
     status=0
     sh "$check" "$work/baseline.abi" "$work/$2.so" "$source" > "$work/$2.log" 2>&1 || status=$?
-    if [ "$status" -ne "$1" ]; then
-        echo "$2: the check exited $status, not $1:"
+    if [ "$status" -ne "$1" ] || ! grep -q "$3" "$work/$2.log"; then
+        echo "$2: the check exited $status, not $1, or did not say \"$3\":"
         cat "$work/$2.log"
         failures=$((failures + 1))
     fi
@@ -33,10 +33,15 @@ build removed-new-soname libtiny.so.2 -DTINY_REMOVED
 build changed libtiny.so.1 -DTINY_WIDER
 build changed-new-soname libtiny.so.2 -DTINY_WIDER
 build added libtiny.so.1 -DTINY_ADDED
-expect 0 same
-expect 1 removed
-expect 0 removed-new-soname
-expect 1 changed
-expect 0 changed-new-soname
-expect 0 added
+# The description names its sources relative to the headers' folder, wherever it was made.
+if grep -q "path='/" "$work/baseline.abi"; then
+    echo "the baseline names absolute paths"
+    failures=$((failures + 1))
+fi
+expect 0 same "the same as"
+expect 1 removed "INCOMPATIBLE"
+expect 0 removed-new-soname "with a new SONAME"
+expect 1 changed "INCOMPATIBLE"
+expect 0 changed-new-soname "with a new SONAME"
+expect 0 added "compatible additions"
 [ $failures -eq 0 ] && echo ok
