@@ -15,7 +15,7 @@ build() { # NAME SONAME FLAGS...
     shift 2
     "$cxx" -g -O1 -fPIC -shared "$@" -Wl,-soname,"$soname" -o "$work/$name.so" "$source/Tiny.cpp"
 }
-expect() { # EXIT_STATUS NAME
+expect() { # EXIT_STATUS NAME VERDICT
     status=0
     sh "$check" "$work/baseline.abi" "$work/$2.so" "$source" > "$work/$2.log" 2>&1 || status=$?
     if [ "$status" -ne "$1" ] || ! grep -q "$3" "$work/$2.log"; then
