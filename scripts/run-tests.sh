@@ -17,8 +17,9 @@ elif [ "${1:-}" = "--thread-sanitize" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE_THREAD=ON \
           -DKORVEL_BUILD_BENCHMARKS=OFF
     targets=(--target korvel_tests)
-    # The unit tests; the installed consumer would need the sanitizer's runtime too.
-    tests=(-R '^(unit|call_stack_threads)$')
+    # The unit tests and the exported symbols; the installed consumer would need the sanitizer's
+    # runtime too.
+    tests=(-R '^(unit|call_stack_threads|abi_symbols)$')
     export TSAN_OPTIONS=halt_on_error=1
 else
     dir=build/tests

@@ -5,7 +5,7 @@ set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-packages=(build-essential cmake ninja-build pkg-config git
+packages=(build-essential cmake ninja-build pkg-config git abigail-tools
           libboost-dev libboost-stacktrace-dev libunwind-dev libgoogle-glog-dev libgtest-dev libgmock-dev
           libbenchmark-dev libavutil-dev locales
           nlohmann-json3-dev python3-jsonschema  # the JSON output, and its schema check

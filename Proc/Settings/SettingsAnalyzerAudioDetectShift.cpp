@@ -68,4 +68,6 @@ void SettingsAnalyzerAudioDetectShift::SetPatternStep(size_t patternStep)
     m_patternStep = patternStep;
 }
 
+SettingsAnalyzerAudioDetectShift::Result::~Result() = default;
+
 } // namespace Korvel::Proc

@@ -22,6 +22,10 @@ public:
     {
     public:
         Result(long long shift, double score) : m_shift(shift), m_score(score) {}
+        Result(const Result&) = default;
+        Result& operator=(const Result&) = default;
+        // Out of line: the library holds the class's virtual table and type information.
+        ~Result() override;
 
         long long GetShift() const { return m_shift; }
         double GetScore() const { return m_score; }

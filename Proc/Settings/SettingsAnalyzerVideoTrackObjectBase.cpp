@@ -142,4 +142,6 @@ bool SettingsAnalyzerVideoTrackObjectBase::SameBase(
            m_rect.height == other.m_rect.height;
 }
 
+SettingsAnalyzerVideoTrackObjectBase::Result::~Result() = default;
+
 } // namespace Korvel::Proc

@@ -21,6 +21,14 @@ public:
     class KORVEL_SETTINGS_EXPORT Result : public IAnalyzerResult
     {
     public:
+        Result() = default;
+        Result(const Result&) = default;
+        Result(Result&&) = default;
+        Result& operator=(const Result&) = default;
+        Result& operator=(Result&&) = default;
+        // Out of line: the library holds the class's virtual table and type information.
+        ~Result() override;
+
         struct TrackingInfo
         {
             long long first;
