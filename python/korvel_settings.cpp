@@ -15,6 +15,7 @@
 #include <Proc/Settings/Settings.h>
 #include <Proc/Settings/SettingsFilterCutController.h>
 #include <Proc/Settings/SettingsResizer.h>
+#include <Proc/Settings/StoredNode.h>
 #include <Proc/Settings/Throw.h>
 
 #include <boost/exception/get_error_info.hpp>
@@ -172,6 +173,14 @@ void Translate(std::exception_ptr pointer)
     }
 }
 
+// A stored node read back: its node and animation as the Python objects a script keeps.
+struct PyStoredNode
+{
+    py::object node;
+    py::object animation; // None without one
+    int storedVersion;
+};
+
 // --- descriptions -------------------------------------------------------------------------
 
 struct PyNodeInfo
@@ -183,6 +192,7 @@ struct PyNodeInfo
     std::string family;
     std::string label;
     std::string meaning;
+    int schemaVersion;
 };
 
 py::object IntegerEnd(const std::optional<std::int64_t>& exact,
@@ -837,6 +847,7 @@ PYBIND11_MODULE(korvel_settings, m)
         .def_readonly("family", &PyNodeInfo::family)
         .def_readonly("label", &PyNodeInfo::label)
         .def_readonly("meaning", &PyNodeInfo::meaning)
+        .def_readonly("schema_version", &PyNodeInfo::schemaVersion)
         .def("__repr__", [](const PyNodeInfo& n)
              { return "NodeInfo(" + py::repr(py::str(n.identifier)).cast<std::string>() + ")"; });
 
@@ -848,7 +859,7 @@ PYBIND11_MODULE(korvel_settings, m)
             for (const Registry::Entry& entry : Registry::All())
                 out.push_back({entry.Id(), entry.className, entry.IdentifierOnly(),
                                entry.describe != nullptr, NodeFamilyName(entry.text.family),
-                               entry.text.label, entry.text.meaning});
+                               entry.text.label, entry.text.meaning, entry.schemaVersion});
             return out;
         },
         "Every class identifier, sorted, with its class and whether it is identifier-only.");
@@ -931,6 +942,8 @@ PYBIND11_MODULE(korvel_settings, m)
                                [](const PyNode& n) { return NodeFamilyName(n.node.family); })
         .def_property_readonly("label", [](const PyNode& n) { return n.node.label; })
         .def_property_readonly("meaning", [](const PyNode& n) { return n.node.meaning; })
+        .def_property_readonly("schema_version",
+                               [](const PyNode& n) { return n.node.schemaVersion; })
         .def_readonly("keys", &PyNode::keys)
         .def("__repr__",
              [](const PyNode& n) {
@@ -1165,6 +1178,50 @@ PYBIND11_MODULE(korvel_settings, m)
         [](const Settings& node, const std::string& text)
         { return Animation::Read(node.GetClassId(), WriteOptions(node, WriteForm::Full), text); },
         py::arg("node"), py::arg("text"), "The animation `text` of the node's current options.");
+
+    // Stored nodes: a node (or an animated one) as one line of text a project file keeps, and
+    // back, upgraded from an older schema version of its class.
+    py::class_<PyStoredNode>(m, "StoredNode")
+        .def_readonly("node", &PyStoredNode::node)
+        .def_readonly("animation", &PyStoredNode::animation)
+        .def_readonly("stored_version", &PyStoredNode::storedVersion)
+        .def("__repr__",
+             [](const PyStoredNode& s)
+             {
+                 return "StoredNode(" + py::repr(s.node.attr("identifier")).cast<std::string>() +
+                        ", stored_version=" + std::to_string(s.storedVersion) + ")";
+             });
+    m.def(
+        "store_node",
+        [](const py::object& node)
+        {
+            if (py::isinstance<Animation>(node))
+                return StoreNode(node.cast<const Animation&>());
+            if (py::isinstance<Settings>(node))
+                return StoreNode(node.cast<const Settings&>());
+            throw py::type_error("store_node() takes a Node or an Animation");
+        },
+        py::arg("node"),
+        "The stored-node text of `node` (identifier, schema version, full option string) or of an "
+        "Animation (the same, with its animation text).");
+    m.def(
+        "read_stored_node",
+        [](const std::string& text)
+        {
+            StoredNode read = ReadStoredNode(text);
+            return PyStoredNode{py::cast(std::move(read.node)),
+                                read.animation ? py::cast(std::move(*read.animation)) : py::none(),
+                                read.storedVersion};
+        },
+        py::arg("text"),
+        "Reads a stored-node text, running its class's upgrade steps from the version it was "
+        "written with.");
+    m.def(
+        "rename_key",
+        [](const std::string& options, const std::string& from, const std::string& to)
+        { return RenameKey(options, from, to); },
+        py::arg("options"), py::arg("old"), py::arg("new"),
+        "`options` (an option string or an animation text) with the key `old` called `new`.");
 
     // For the benchmark: an empty bound call, and the C++ call timed inside C++ (with `found`,
     // the class's entry is looked up once, as Node(...) keeps it for a repeated identifier).
