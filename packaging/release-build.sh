@@ -2,10 +2,10 @@
 # Configures and builds what is packaged: a Release build for the prefix /usr with the hardening
 # flags Debian builds its packages with, without the unit tests and benchmarks. Its one test,
 # `packages` (ctest --test-dir DIR), makes the packages from it and tries them in a clean root.
-# Usage: packaging/release-build.sh [DIR [JOBS]]   (build/release and every core by default)
+# Usage: packaging/release-build.sh [DIR [JOBS]]   (build/package and every core by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${1:-build/release}
+dir=${1:-build/package}
 jobs=${2:-$(nproc)}
 # Debian's flags, less -g (the packages are stripped, and no debug package is made) and less its
 # file-prefix map (the library names its sources relative to the project already).

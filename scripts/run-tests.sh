@@ -32,8 +32,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${tests[@]}" -E '^python$'
 # The Release build that is packaged, and its test: the packages installed in a clean root.
 if [ "$dir" = build/tests ]; then
-    packaging/release-build.sh build/release "$jobs"
-    ctest --test-dir build/release --output-on-failure
+    packaging/release-build.sh build/package "$jobs"
+    ctest --test-dir build/package --output-on-failure
 fi
 # The Python tests (plain build only) print what pytest says, its closing line included.
 if ctest --test-dir "$dir" -N -R '^python$' | grep -q 'Total Tests: 1'; then
