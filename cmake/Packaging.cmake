@@ -141,10 +141,5 @@ if(KORVEL_TEST_PACKAGES)
                 ${KORVEL_DEV_PACKAGE} ${KORVEL_TOOL_PACKAGE} ${korvel_python_package})
     set_tests_properties(packages PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800)
     # The packaged Release library exports the same symbols as every other build.
-    find_program(KORVEL_NM nm REQUIRED)
-    find_program(KORVEL_CXXFILT c++filt REQUIRED)
-    add_test(NAME abi_symbols
-        COMMAND ${CMAKE_COMMAND} -E env NM=${KORVEL_NM} CXXFILT=${KORVEL_CXXFILT}
-            sh ${PROJECT_SOURCE_DIR}/abi/symbols.sh --check ${PROJECT_SOURCE_DIR}/abi/symbols.txt
-            $<TARGET_FILE:korvel_settings>)
+    include(${PROJECT_SOURCE_DIR}/abi/symbols-test.cmake)
 endif()

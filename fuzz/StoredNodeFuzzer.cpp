@@ -9,14 +9,14 @@
 // - as an option string whose key `level` is renamed to `gain`: where the option reader reads
 //   the string, the result holds no `level` and its `gain` is the old `level`.
 //
-// The binary registers FuzzGain, at version 3: its key `amount` was `level` in version 1 and
-// `gain` in version 2, so texts of the older versions run the upgrade steps.
+// The binary registers TestGain (tests/upgrade/TestGain.h), at version 3: its key `amount` was
+// `level` in version 1 and `gain` in version 2, so texts of the older versions run the upgrade
+// steps.
 
 #include "FuzzSupport.h"
+#include "TestGain.h"
 
 #include <Core/Utils/Options.h>
-#include <Proc/Settings/OptionTable.h>
-#include <Proc/Settings/Registration.h>
 #include <Proc/Settings/StoredNode.h>
 
 #include <map>
@@ -25,57 +25,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Korvel::Proc
-{
-
-class SettingsFuzzGain : public Settings
-{
-public:
-    static const std::string CLASS_ID;
-    static constexpr Range<float> AMOUNT_RANGE{0.f, 10.f};
-
-    const std::string& GetClassId() const override { return CLASS_ID; }
-    Settings* Clone() const override { return new SettingsFuzzGain(*this); }
-    void Deserialize(const std::string& options) override
-    {
-        KORVEL_OPTIONS_SCOPE;
-        Options().Deserialize(*this, options);
-    }
-    static const OptionTable<SettingsFuzzGain>& Options()
-    {
-        using S = SettingsFuzzGain;
-        static const OptionTable<S> table{
-            {"amount", Set(&S::SetAmount, &S::GetAmount)
-                           .Rejects(AMOUNT_RANGE)
-                           .About("Amount", "Gain applied to the signal.", Unit::Factor)},
-            {"mode", Store(&S::m_mode).About("Mode", "How the gain is applied.")},
-        };
-        return table;
-    }
-    void SetAmount(float amount)
-    {
-        KORVEL_REQUIRE_IN(amount, AMOUNT_RANGE, EffectException, "Invalid amount!");
-        m_amount = amount;
-    }
-    float GetAmount() const { return m_amount; }
-
-private:
-    float m_amount = 1.f;
-    int m_mode = 0;
-};
-
-const std::string SettingsFuzzGain::CLASS_ID = "FuzzGain";
-KORVEL_REGISTER_SETTINGS_VERSION(SettingsFuzzGain, 3, NodeFamily::AudioTone, "Fuzz gain",
-                                 "A gain whose key was renamed twice.")
-KORVEL_REGISTER_UPGRADE(SettingsFuzzGain, 1,
-                        [](StoredTexts texts)
-                        { return RenameKey(std::move(texts), "level", "gain"); })
-KORVEL_REGISTER_UPGRADE(SettingsFuzzGain, 2,
-                        [](StoredTexts texts)
-                        { return RenameKey(std::move(texts), "gain", "amount"); })
-
-} // namespace Korvel::Proc
 
 using namespace Korvel;
 

@@ -93,11 +93,11 @@ for text in 'node=SettingsAudioCompressor:version=1:options="ratio=4":animation=
     'node=$$RESIZE$$:version=1:options="640x480:custom_mode=3":animation='"'"'scale="0[elastic]=2;100=0.001"'"'" \
     'node=TransitionWithEffects:version=1:options="transition=\"TransitionWhipe=max_blur_scale=0.5\""' \
     'node=TransitionWithEffects:version=1:options="transition="'"'\"'"'"TransitionWhipe=a='"'"'x'"'"'"'"'\"'"'"' \
-    'node=FuzzGain:version=1:options="level=0.5:mode=2":animation='"'"'level="0=0.2;100=0.8":mode="0|=1"'"'" \
-    'node=FuzzGain:version=2:options="gain=0.5:level=3":animation='"'"'gain="0[back]=0.2;100=0.8"'"'" \
-    'node=FuzzGain:version=3:options="amount=0.5":animation=""' \
-    'node=FuzzGain:version=4:options=""' 'node=FuzzGain:version=0:options=""' \
-    'node=FuzzGain:version=2147483648:options=""' 'node=Parser:version=1:options=""' \
+    'node=TestGain:version=1:options="level=0.5:mode=2":animation='"'"'level="0=0.2;100=0.8":mode="0|=1"'"'" \
+    'node=TestGain:version=2:options="gain=0.5:level=3":animation='"'"'gain="0[back]=0.2;100=0.8"'"'" \
+    'node=TestGain:version=3:options="amount=0.5":animation=""' \
+    'node=TestGain:version=4:options=""' 'node=TestGain:version=0:options=""' \
+    'node=TestGain:version=2147483648:options=""' 'node=Parser:version=1:options=""' \
     'node=SettingsAudioCompressor:version=1:options="ratio=4%0A%25"' \
     'node=SettingsAudioCompressor:version=1:options="ratio=4":animation="":x' \
     'node=SettingsAudioCompressor:options="":version=1' 'node=:version=1:options=' \
