@@ -211,16 +211,22 @@ struct PyRange
     ValueKind kind;
 };
 
-const char* Outside(const KeyRange& range)
+// The range's action as a verb, as its text says it ("[1, 20] rejects").
+const char* OutsideVerb(const KeyRange& range)
 {
-    if (range.period)
-        return "wraps";
-    if (range.replacement)
-        return "replaces";
-    if (range.ignores)
-        return "ignores";
-    if (range.clamps)
+    switch (OutsideOf(range))
+    {
+    case Outside::Rejected:
+        break;
+    case Outside::Clamped:
         return "clamps";
+    case Outside::Ignored:
+        return "ignores";
+    case Outside::Replaced:
+        return "replaces";
+    case Outside::Wrapped:
+        return "wraps";
+    }
     return "rejects";
 }
 
@@ -874,7 +880,7 @@ PYBIND11_MODULE(korvel_settings, m)
         .def_property_readonly("low_included", [](const PyRange& r) { return r.range.lowIncluded; })
         .def_property_readonly("high_included",
                                [](const PyRange& r) { return r.range.highIncluded; })
-        .def_property_readonly("outside", [](const PyRange& r) { return Outside(r.range); })
+        .def_property_readonly("outside", [](const PyRange& r) { return OutsideVerb(r.range); })
         .def_property_readonly("replacement",
                                [](const PyRange& r) { return Optional(r.range.replacement); })
         .def_property_readonly("period", [](const PyRange& r) { return Optional(r.range.period); })

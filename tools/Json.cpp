@@ -42,19 +42,6 @@ Json End(double value, const std::optional<std::int64_t>& integer,
     return value;
 }
 
-const char* Outside(const KeyRange& range)
-{
-    if (range.clamps)
-        return "clamped";
-    if (range.ignores)
-        return "ignored";
-    if (range.replacement)
-        return "replaced";
-    if (range.period)
-        return "wrapped";
-    return "rejected";
-}
-
 Json Text(const std::string& text)
 {
     return text.empty() ? Json(nullptr) : Json(text);
@@ -78,7 +65,7 @@ Json KeyJson(const KeyDescription& key)
         r["high"] = End(range.high, range.highInteger, range.highUnsigned, key.kind);
         r["lowIncluded"] = range.lowIncluded;
         r["highIncluded"] = range.highIncluded;
-        r["outside"] = Outside(range);
+        r["outside"] = Proc::OutsideName(Proc::OutsideOf(range));
         if (range.replacement)
             r["replacement"] = *range.replacement;
         if (range.period)

@@ -149,19 +149,60 @@ const char* UnlistedName(Unlisted unlisted)
     return "";
 }
 
+Outside OutsideOf(const KeyRange& range)
+{
+    if (range.clamps)
+        return Outside::Clamped;
+    if (range.ignores)
+        return Outside::Ignored;
+    if (range.replacement)
+        return Outside::Replaced;
+    if (range.period)
+        return Outside::Wrapped;
+    return Outside::Rejected;
+}
+
+const char* OutsideName(Outside outside)
+{
+    switch (outside)
+    {
+    case Outside::Rejected:
+        return "rejected";
+    case Outside::Clamped:
+        return "clamped";
+    case Outside::Ignored:
+        return "ignored";
+    case Outside::Replaced:
+        return "replaced";
+    case Outside::Wrapped:
+        return "wrapped";
+    }
+    return "";
+}
+
 std::string RangeText(const KeyRange& range, ValueKind kind)
 {
     const std::string low = EndText(range.low, range.lowInteger, range.lowUnsigned, kind);
     const std::string high = EndText(range.high, range.highInteger, range.highUnsigned, kind);
-    std::string action = " rejects";
-    if (range.clamps)
+    std::string action;
+    switch (OutsideOf(range))
+    {
+    case Outside::Rejected:
+        action = " rejects";
+        break;
+    case Outside::Clamped:
         action = " clamps";
-    else if (range.ignores)
+        break;
+    case Outside::Ignored:
         action = " ignores";
-    else if (range.replacement)
+        break;
+    case Outside::Replaced:
         action = " replaces by " + EndText(*range.replacement, std::nullopt, std::nullopt, kind);
-    else if (range.period)
+        break;
+    case Outside::Wrapped:
         action = " wraps by " + EndText(*range.period, std::nullopt, std::nullopt, kind);
+        break;
+    }
     return std::string(range.lowIncluded ? "[" : "(") + low + ", " + high +
            (range.highIncluded ? "]" : ")") + action;
 }

@@ -130,6 +130,20 @@ struct KeyRange
     std::optional<std::uint64_t> highUnsigned = std::nullopt;
 };
 
+// What a range does with a value outside it: the one action its fields set, taken in the order
+// clamps, ignores, replacement, period (none of them: rejected).
+enum class Outside
+{
+    Rejected,
+    Clamped,
+    Ignored,
+    Replaced,
+    Wrapped,
+};
+KORVEL_SETTINGS_EXPORT Outside OutsideOf(const KeyRange& range);
+// "rejected", "clamped", "ignored", "replaced", "wrapped".
+KORVEL_SETTINGS_EXPORT const char* OutsideName(Outside outside);
+
 // "[0, 64] rejects", "(0, inf) rejects", "[0.015625, inf] clamps", "[0, 359] wraps by 360": the
 // ends in the key's own precision, integer ends exactly.
 KORVEL_SETTINGS_EXPORT std::string RangeText(const KeyRange& range, ValueKind kind);

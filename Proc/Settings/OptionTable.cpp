@@ -538,13 +538,18 @@ Unlisted UnlistedByRanges(const std::vector<KeyRange>& ranges)
 {
     if (ranges.empty())
         return Unlisted::Stored;
-    const KeyRange& range = ranges.front();
-    if (range.clamps)
+    switch (OutsideOf(ranges.front()))
+    {
+    case Outside::Clamped:
         return Unlisted::Clamped;
-    if (range.ignores)
+    case Outside::Ignored:
         return Unlisted::Ignored;
-    if (range.replacement)
+    case Outside::Replaced:
         return Unlisted::Replaced;
+    case Outside::Rejected:
+    case Outside::Wrapped: // no enumeration wraps its codes
+        break;
+    }
     return Unlisted::Rejected;
 }
 } // namespace
